@@ -1,0 +1,14 @@
+// Shared main of every test binary: the program's exit becomes an exception
+// the test can observe, and debug output stays quiet.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/core/debug.h"
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "C");
+  plat::SetExitHandler([](int code) { throw plat::ProcessExit{code}; });
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

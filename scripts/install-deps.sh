@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Fieldora builds, tests and runs with.
+set -euo pipefail
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev sqlite3 libproj-dev proj-bin proj-data
+  libjpeg62-turbo-dev libtinyxml-dev libshp-dev shapelib libnewmat10-dev
+  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libsdl2-dev libopenjp2-7-dev libcurl4-openssl-dev xvfb
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
