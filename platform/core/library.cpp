@@ -21,12 +21,12 @@ std::string LibraryFileFor(const char* programPath) {
   if (dot != std::string::npos && EqualsNoCase(name.substr(dot), ".dll")) name = name.substr(0, dot);
   name += ".so";
   std::string folder = LibraryFolder();
-  std::string wanted = Utf8ToCp1252(Cp1252ToUtf8(name));
+  // The handheld's names ignore case; the installed file keeps its own.
   if (DIR* d = ::opendir(folder.c_str())) {
     while (dirent* e = ::readdir(d)) {
-      if (EqualsNoCase(Utf8ToCp1252(e->d_name), wanted)) {
-        name = e->d_name;
-        break;
+      if (EqualsNoCase(Utf8ToCp1252(e->d_name), name)) {
+        ::closedir(d);
+        return folder + "/" + e->d_name;
       }
     }
     ::closedir(d);
