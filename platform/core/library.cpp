@@ -25,8 +25,9 @@ std::string LibraryFileFor(const char* programPath) {
   if (DIR* d = ::opendir(folder.c_str())) {
     while (dirent* e = ::readdir(d)) {
       if (EqualsNoCase(Utf8ToCp1252(e->d_name), name)) {
+        std::string found = folder + "/" + e->d_name;
         ::closedir(d);
-        return folder + "/" + e->d_name;
+        return found;
       }
     }
     ::closedir(d);
