@@ -1,0 +1,15 @@
+#pragma once
+// Stores the device's protected asset record in the Windows folder.
+#include <cstddef>
+
+namespace assetget {
+
+inline constexpr char kAssetFile[] = "\\Windows\\cpqAssetData.dat";
+// Byte offsets of the two 16-bit words cleared before the record is stored.
+inline constexpr std::size_t kClearedWordOffsets[] = {2552, 2564};
+
+// Reads the record and replaces the file with it. False when the read or the
+// write failed; the previous file is then kept as it was.
+bool CollectAssetData();
+
+}  // namespace assetget
