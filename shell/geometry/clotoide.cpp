@@ -1,0 +1,85 @@
+#include "shell/geometry/clotoide.h"
+
+#include <cmath>
+
+#include "shell/geometry/angulos.h"
+
+void CoordenadasClotoidePorLongitud(double l, double A, double& tau, double& x, double& y) {
+  l = std::fabs(l);
+  if (A == 0.0 || l == 0.0) {
+    tau = x = y = 0.0;
+    return;
+  }
+  tau = l * l / (2.0 * A * A);
+  // x = l sum (-1)^n t^2n / ((4n+1)(2n)!), y = l sum (-1)^n t^(2n+1) / ((4n+3)(2n+1)!):
+  // the power t^k / k! is carried from term to term.
+  const double t = tau;
+  double potencia = 1.0;  // t^k / k!
+  double sx = 0.0, sy = 0.0;
+  for (int k = 0; k < 200; ++k) {
+    const int n = k / 2;
+    const double signo = (n % 2 == 0) ? 1.0 : -1.0;
+    double termino;
+    if (k % 2 == 0) {
+      termino = signo * potencia / (4 * n + 1);
+      sx += termino;
+    } else {
+      termino = signo * potencia / (4 * n + 3);
+      sy += termino;
+    }
+    potencia *= t / (k + 1);
+    // Stop once the factorial has taken over and the terms are below the
+    // rounding of the sums.
+    if (k > t && std::fabs(potencia) <= 1e-17 * (std::fabs(sx) + std::fabs(sy))) break;
+  }
+  x = l * sx;
+  y = l * sy;
+}
+
+void CoordenadasLocalesClotoide(double R, double A, double& tau, double& x, double& y) {
+  if (R == 0.0) {
+    tau = x = y = 0.0;
+    return;
+  }
+  CoordenadasClotoidePorLongitud(A * A / std::fabs(R), A, tau, x, y);
+}
+
+void OrdenarRadios(double R1, double R2, double& menor, double& mayor) {
+  if (R1 == 0.0) {
+    menor = R2;
+    mayor = 0.0;
+  } else if (R2 == 0.0) {
+    menor = R1;
+    mayor = 0.0;
+  } else if (std::fabs(R1) <= std::fabs(R2)) {
+    menor = R1;
+    mayor = R2;
+  } else {
+    menor = R2;
+    mayor = R1;
+  }
+}
+
+void PuntoClotoideEntreRadios(double R1, double R2, double Rsigno, double A, double az0, double x0,
+                              double y0, double& acimut, double& x, double& y) {
+  double rs, rl;
+  OrdenarRadios(R1, R2, rs, rl);
+  double ts, xs, ys, tl, xl, yl;
+  CoordenadasLocalesClotoide(rs, A, ts, xs, ys);
+  CoordenadasLocalesClotoide(rl, A, tl, xl, yl);
+  const double t1 = (rs == R1) ? ts : tl;
+  const double dx = xl - xs;
+  const double dy = yl - ys;
+  const double cuerda = std::sqrt(dx * dx + dy * dy);
+  double delta = (dx == 0.0) ? 100.0 : std::fabs(std::atan(dy / dx)) * kRadAGon;
+  const double phi = std::atan2(dy, dx) * kRadAGon;
+  if (phi * delta < 0 && std::fabs(phi) - delta < kToleranciaGeometrica) delta = phi + 200.0;
+  int h = SignoTolerancia(Rsigno);
+  if (h == 0) h = SignoTolerancia(R1);
+  if (h == 0) h = SignoTolerancia(R2);
+  const int j = (R1 == rl) ? -h : h;
+  const double theta = (az0 + j * t1 * kRadAGon - j * delta) * kGonARad;
+  x = x0 + cuerda * std::sin(theta);
+  y = y0 + cuerda * std::cos(theta);
+  acimut = NormalizarAngulo(az0 + h * (ts - tl) * kRadAGon);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The clothoid (radius x length = A^2) shared by the map's alignment drawing
+// and the road model. Local frame: origin where the radius is infinite, x
+// along the tangent there, y towards the inside of the curve.
+
+// Tangent angle tau = A^2 / (2 R^2) in radians (0 when R is 0) and the local
+// coordinates of the point whose radius is R. The Fresnel series is summed
+// until its terms no longer change the result, so it stays exact to the
+// double's precision far beyond the angles a road uses.
+void CoordenadasLocalesClotoide(double R, double A, double& tau, double& x, double& y);
+
+// The same from the arc length l from the origin: tau = l^2 / (2 A^2).
+void CoordenadasClotoidePorLongitud(double l, double A, double& tau, double& x, double& y);
+
+// Sharper and flatter of two radii; a zero (infinite) radius is the flatter.
+void OrdenarRadios(double R1, double R2, double& menor, double& mayor);
+
+// Point reached on a clothoid that starts at (x0, y0) with azimuth az0 (gons)
+// and radius R1 once its radius is R2; Rsigno gives the turn (its sign, else
+// that of R1, else R2). Outputs the azimuth there (gons) and the point.
+void PuntoClotoideEntreRadios(double R1, double R2, double Rsigno, double A, double az0, double x0,
+                              double y0, double& acimut, double& x, double& y);
