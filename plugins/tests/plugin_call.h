@@ -1,0 +1,25 @@
+#pragma once
+// Calls a format plug-in the way the program does: load the library by its
+// ".dll" name from the formats folder, look the entry up by name, call it
+// with the two paths, unload.
+#include <string>
+
+#include "platform/core/library.h"
+
+namespace plugtest {
+
+using Entrada = int (*)(const char*, const char*);
+
+// -1 when the library is missing, -2 when the entry is; else the entry's result.
+inline int Llamar(const char* libreria, const char* entrada, const std::string& origen,
+                  const std::string& destino) {
+  std::string ruta = std::string("\\Fmt\\") + libreria + ".dll";
+  HMODULE m = LoadLibrary(ruta.c_str());
+  if (!m) return -1;
+  auto f = reinterpret_cast<Entrada>(GetProcAddress(m, entrada));
+  int r = f ? f(origen.c_str(), destino.c_str()) : -2;
+  FreeLibrary(m);
+  return r;
+}
+
+}  // namespace plugtest
