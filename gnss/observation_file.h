@@ -1,0 +1,38 @@
+#pragma once
+// The job's receiver observation file ("<job>.gps", path in gFicheroGPS):
+// one tab-separated line per recorded point or base set-up.
+#include "project/current_job.h"
+
+struct RegistroGPS {
+  char tipo = 0;  // 'P' point, 'B' base
+  char etiqueta[16] = {};
+  char fecha[20] = {};
+  char hora[20] = {};
+  char nombreBase[64] = {};
+  char nombre[64] = {};
+  double latitud = 0.0;   // signed NMEA ddmm.mmmm
+  double longitud = 0.0;  // signed NMEA dddmm.mmmm
+  double altura = 0.0;
+  double alturaAntena = 0.0;
+  double pdop = 0.0;
+  int satelites = 0;
+  int solucion = 0;
+  double hp = 0.0;
+  double vp = 0.0;
+  char codigo[256] = {};
+  char ficheroPuntos[256] = {};
+  char textoSolucion[64] = {};
+};
+
+class CFicheroGPS {
+ public:
+  // 1 when gFicheroGPS holds a line that is neither empty nor begins with '#'.
+  int TienePuntos();
+  // 1 when all 18 fields were found.
+  int LeerLinea(RegistroGPS& registro, char* linea);
+  // Writes a base-change note ((1,5,114) and the offsets); nuevo 1 empties
+  // the file first. 1 ok, 0 after (1,5,109).
+  int GrabarCambioBase(const char* crs, const char* transformacion, const char* crsVertical,
+                       const char* transformacionVertical, const char* sistemaLocal, double dx, double dy, double dz,
+                       int nuevo);
+};

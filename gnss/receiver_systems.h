@@ -1,0 +1,21 @@
+#pragma once
+// Receiver styles, the job's coordinate systems on the receiver side and the
+// projection of a receiver position into the job's system.
+
+// Reads the named style of the current driver and model and makes it current.
+void CargarEstiloGPS(const char* estilo);
+// Path of the style file of that name, in the driver's folder.
+void RutaFicheroEstilo(char* ruta, const char* estilo);
+
+// Prepares the transformation from the receiver's system to the job's four
+// codes; 1 ok, 0 after (1,5,132).
+int PrepararSistemasGPS(const char* crs, const char* transformacion, const char* crsVertical,
+                        const char* transformacionVertical);
+// Loads the job's local system when the coordinate kind is local, falling
+// back to grid coordinates (with (1,2,127)) when it cannot.
+void ComprobarSistemaLocal();
+void CargarSistemaLocalNTR(const char* ruta, int preguntar);
+
+// Latitude and longitude in signed NMEA ddmm.mmmm; 1 when transformed.
+int ProyectarPosicionGPS(double* x, double* y, double* z, double latitud, double longitud, double altura);
+void NMEAAGradosMinutosSegundos(double valor, int* grados, int* minutos, double* segundos);

@@ -1,0 +1,48 @@
+#pragma once
+// What the shell and the job data ask of the map view and drawing outside
+// its screens: drawing kinds for the loader, the profile exaggeration, the
+// DXF cache converter and the raster checks.
+#include <cstddef>
+
+// Kinds of job data the drawing loader puts on a map, in the order listed;
+// the modifiers load nothing by themselves.
+enum TipoCargaDibujo : int {
+  kCargaPuntos = 0,
+  kCargaNada = 1,  // accepted and skipped
+  kCargaEje = 2,
+  kCargaCartografia = 3,
+  kCargaModificadorSeccionActual = 4,
+  kCargaModificadorLineasCodigo = 6,
+  kCargaModificadorLineasSeccion = 7,
+  kCargaSuperficie = 8,
+  kCargaPerfilLongitudinal = 9,
+  kCargaPeraltes = 10,
+  kCargaImagenes = 11,
+  kCargaPerfilSuperficie = 12,
+  kCargaPerfilRasante = 13,
+  kCargaCodigoSeccion = 14,
+  kCargaModificadorPerfilCodificado = 16,
+  kCargaShapes = 17,
+  kCargaWms = 18,
+};
+
+// Vertical exaggeration of profile views (5 at start).
+extern double gExageracionVertical;
+
+class CImportadorDxf {
+ public:
+  // Converts the DXF file into its binary cache beside it (the path with its
+  // last three characters replaced by "bin"); 1, or 0 with a displayable text.
+  int Importar(const char* rutaDxf, char* error);
+};
+
+class CDC;
+
+// Decodes the whole image to validate it; 1 with its pixel size, 0 with a text.
+int LeerDimensionesJpeg(int* ancho, int* alto, char* error, const char* rutaJpeg);
+int DibujarJpeg(CDC* dc, char* error, const char* rutaJpeg);
+// The six values of the image's world file (pixel size x, the two rotation
+// terms, pixel size y, x and y of the first pixel); 1 when all were read.
+int LeerFicheroMundo(double valores[6], char* error, const char* rutaSinExtension);
+// Accepts an ECW or JPEG 2000 image only when its cell units are metres.
+int ComprobarImagenEcw(char* error, const char* ruta);
