@@ -103,7 +103,7 @@ TEST(ImportacionTexto, CopiesTheFileAndKeepsTheSource) {
 TEST(Vinculacion, MissingLibraryOrEntryAndPathsPassedThrough) {
   plat::testing::TempRoot root;
   EXPECT_EQ(LoadLibrary("\\Fmt\\Ausente.dll"), nullptr);
-  for (const char* lib : {"Textpts", "Shapex"}) {
+  for (const char* lib : {"Textpts", "Shapex", "Inroads", "Clip", "Ivial"}) {
     HMODULE m = LoadLibrary((std::string("\\Fmt\\") + lib + ".dll").c_str());
     ASSERT_NE(m, nullptr) << lib << ": " << plat::LastLibraryError();
     EXPECT_EQ(GetProcAddress(m, "EntradaInexistente"), nullptr) << lib;
