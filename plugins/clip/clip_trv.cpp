@@ -42,7 +42,9 @@ void Ordenar(std::vector<PuntoSeccion>& p) {
       ++i;
     } else {
       p[i].cota = (p[i].cota + p[j].cota) * 0.5;
-      std::string codigo = p[i].codigo.empty() ? p[j].codigo : p[i].codigo + "," + p[j].codigo;
+      std::string codigo = p[i].codigo.empty()   ? p[j].codigo
+                           : p[j].codigo.empty() ? p[i].codigo
+                                                 : p[i].codigo + "," + p[j].codigo;
       p[i].codigo.assign(plugin::Cortar(codigo, kCodigoSeccion));
       p.erase(p.begin() + static_cast<std::ptrdiff_t>(j));
     }
