@@ -5,10 +5,9 @@
 #include <string>
 
 #include "platform/core/library.h"
+#include "plugins/plugin_entries.h"
 
 namespace plugtest {
-
-using Entrada = int (*)(const char*, const char*);
 
 // -1 when the library is missing, -2 when the entry is; else the entry's result.
 inline int Llamar(const char* libreria, const char* entrada, const std::string& origen,
@@ -16,7 +15,7 @@ inline int Llamar(const char* libreria, const char* entrada, const std::string& 
   std::string ruta = std::string("\\Fmt\\") + libreria + ".dll";
   HMODULE m = LoadLibrary(ruta.c_str());
   if (!m) return -1;
-  auto f = reinterpret_cast<Entrada>(GetProcAddress(m, entrada));
+  auto f = reinterpret_cast<EntradaPlugin>(GetProcAddress(m, entrada));
   int r = f ? f(origen.c_str(), destino.c_str()) : -2;
   FreeLibrary(m);
   return r;
