@@ -1,0 +1,198 @@
+#include "road/evaluacion_eje.h"
+
+#include <cmath>
+
+#include "shell/geometry/angulos.h"
+#include "shell/geometry/clotoide.h"
+#include "shell/geometry/puntos_eje.h"
+
+namespace {
+
+constexpr double kToleranciaVertice = 0.0002;
+
+double MediaAcimutes(double a, double b) {
+  double m = (a + b) / 2;
+  if (std::fabs(a - b) > 200.0) m += 200.0;
+  return m;
+}
+
+// Start radius, end radius and distance of the station from the clothoid's
+// origin (where the radius is infinite).
+struct GeometriaClotoide {
+  double inicio;  // start radius as used (0 when the element starts at the origin)
+  double fin;
+  double u;
+  int giro;
+};
+
+GeometriaClotoide Geometria(const RegistroEje* r, int i, double pk) {
+  GeometriaClotoide g;
+  double rs = i > 0 ? r[i - 1].Radio : 0.0;
+  const double re = r[i].Radio;
+  const double a2 = r[i].Parametro * r[i].Parametro;
+  const double s0 = r[i].PK;
+  const double s1 = r[i + 1].PK;
+  const double longitud = s1 - s0;
+  if (rs != 0.0 && re != 0.0) {
+    const double le = std::fabs(a2 / re);
+    const double ls = std::fabs(a2 / rs);
+    const double lp = std::fabs(le - ls);
+    if (std::fabs(le - longitud) < std::fabs(lp - longitud)) {
+      // The length fits a clothoid from the origin better than one between
+      // the two radii: the previous radius is not this element's start.
+      rs = 0.0;
+      g.u = std::fabs(pk - s0);
+    } else if (rs < re) {
+      g.u = std::fabs(a2 / rs - (pk - s0));
+    } else {
+      g.u = std::fabs(a2 / re - (s1 - pk));
+    }
+  } else if (rs != 0.0) {
+    g.u = std::fabs(s1 - pk);
+  } else {
+    g.u = std::fabs(pk - s0);
+  }
+  g.inicio = rs;
+  g.fin = re;
+  g.giro = rs != 0.0 ? (rs < 0 ? -1 : 1) : (re < 0 ? -1 : 1);
+  return g;
+}
+
+double RadioEnPunto(const GeometriaClotoide& g, double a2) {
+  if (g.u < kToleranciaGeometrica) return 0.0;
+  return g.giro * a2 / g.u;
+}
+
+// Curvature present at a record's station: a clothoid starts with the
+// radius of the element before it; the closing record ends the last element.
+double RadioEnRegistro(int n, const RegistroEje* r, int i) {
+  if (i == n - 1) {
+    if (n < 2) return r[i].Radio;
+    const RegistroEje& ultimo = r[n - 2];
+    return ultimo.Tipo == kEjeRecta ? 0.0 : (ultimo.Tipo == kEjeClotoide ? RadioEnClotoide(r, n - 2, r[i].PK) : ultimo.Radio);
+  }
+  if (r[i].Tipo == kEjeClotoide) return RadioEnClotoide(r, i, r[i].PK);
+  if (r[i].Tipo == kEjeRecta) return 0.0;
+  return r[i].Radio;
+}
+
+}  // namespace
+
+void CompletarLongitudesEje(RegistroEje* r, int n) {
+  if (r == nullptr) return;
+  for (int i = 0; i + 1 < n; ++i)
+    if (r[i].Longitud == 0.0) r[i].Longitud = r[i + 1].PK - r[i].PK;
+}
+
+int ElementoDePK(int n, const RegistroEje* r, double pk) {
+  if (r == nullptr || n < 2) return -1;
+  // Binary search for the first element whose end reaches the station.
+  int lo = 0, hi = n - 2;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (r[mid + 1].PK >= pk)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  if (r[lo].PK <= pk && pk <= r[lo + 1].PK) return lo;
+  // Stations out of order: fall back to the plain scan.
+  for (int i = 0; i + 1 < n; ++i)
+    if (r[i].PK <= pk && pk <= r[i + 1].PK) return i;
+  return -1;
+}
+
+double RadioEnDesplazamiento(double R, double d) {
+  if (std::fabs(R) < kToleranciaGeometrica) return 0.0;
+  return R - d;
+}
+
+void PuntoEnRecta(const RegistroEje* r, int i, double pk, CPunto3D& punto, double& acimut, double& radio) {
+  PuntoEnRectaEje(r[i], pk, punto, acimut, radio);
+}
+
+void PuntoEnArco(const RegistroEje* r, int i, double pk, CPunto3D& punto, double& acimut, double& radio) {
+  PuntoEnArcoEje(r[i], pk, punto, acimut, radio);
+}
+
+double RadioEnClotoide(const RegistroEje* r, int i, double pk) {
+  const GeometriaClotoide g = Geometria(r, i, pk);
+  return RadioEnPunto(g, r[i].Parametro * r[i].Parametro);
+}
+
+void PuntoEnClotoide(const RegistroEje* r, int i, double pk, double desplazamiento, CPunto3D& punto, double& acimut,
+                     double& radio) {
+  const double A = r[i].Parametro;
+  const GeometriaClotoide g = Geometria(r, i, pk);
+  const double rp = RadioEnPunto(g, A * A);
+  double x = punto.x, y = punto.y;
+  PuntoClotoideEntreRadios(g.inicio, rp, g.fin, A, r[i].Acimut, r[i].X, r[i].Y, acimut, x, y);
+  punto.x = x;
+  punto.y = y;
+  radio = RadioEnDesplazamiento(rp, desplazamiento);
+}
+
+int PuntoEnEje(int n, RegistroEje* r, double pk, double desplazamiento, CPunto3D& punto, double& acimut,
+               double& radio) {
+  if (r == nullptr || n <= 0 || !std::isfinite(pk)) return 0;
+  CompletarLongitudesEje(r, n);
+
+  int vertice = -1;
+  {
+    // First record within the vertex tolerance (stations ascend).
+    int lo = 0, hi = n;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (r[mid].PK > pk - kToleranciaVertice)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    if (lo < n && std::fabs(r[lo].PK - pk) < kToleranciaVertice) vertice = lo;
+  }
+
+  double az = 0.0;
+  double rad = 0.0;
+  CPunto3D p = punto;
+  if (vertice >= 0) {
+    const RegistroEje& v = r[vertice];
+    p.Fijar(v.X, v.Y, v.Z);
+    // As the element evaluators do: a clothoid reports the parallel curve's
+    // radius, arcs and straights the axis radius.
+    rad = RadioEnRegistro(n, r, vertice);
+    if (vertice < n - 1 && v.Tipo == kEjeClotoide) rad = RadioEnDesplazamiento(rad, desplazamiento);
+    az = v.Acimut;
+    if (vertice > 0 && vertice < n - 1) {
+      if (v.Tipo == kEjeRecta && r[vertice - 1].Tipo == kEjeRecta) az = MediaAcimutes(r[vertice - 1].Acimut, v.Acimut);
+    }
+    const bool cerrado = n > 1 && r[0].Tipo == kEjeRecta && r[n - 1].Tipo == kEjeRecta &&
+                         std::fabs(r[0].X - r[n - 1].X) < kToleranciaGeometrica &&
+                         std::fabs(r[0].Y - r[n - 1].Y) < kToleranciaGeometrica;
+    if ((vertice == 0 || vertice == n - 1) && cerrado)
+      az = NormalizarAngulo(MediaAcimutes(r[n - 1].Acimut, r[0].Acimut));
+  } else {
+    const int i = ElementoDePK(n, r, pk);
+    if (i < 0) return 0;
+    switch (r[i].Tipo) {
+      case kEjeRecta: PuntoEnRecta(r, i, pk, p, az, rad); break;
+      case kEjeArco:
+        PuntoEnArco(r, i, pk, p, az, rad);
+        break;
+      case kEjeClotoide: PuntoEnClotoide(r, i, pk, desplazamiento, p, az, rad); break;
+      default: return 0;
+    }
+    const double ds = r[i + 1].PK - r[i].PK;
+    p.z = ds != 0.0 ? r[i].Z + (pk - r[i].PK) / ds * (r[i + 1].Z - r[i].Z) : r[i].Z;
+  }
+
+  const int s = SignoTolerancia(desplazamiento);
+  az = NormalizarAngulo(az - 100.0 * s);
+  if (s != 0) {
+    p.x -= std::fabs(desplazamiento) * std::sin(az * kGonARad);
+    p.y -= std::fabs(desplazamiento) * std::cos(az * kGonARad);
+  }
+  punto = p;
+  acimut = az;
+  radio = rad;
+  return 1;
+}

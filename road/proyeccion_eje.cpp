@@ -1,0 +1,228 @@
+#include "road/proyeccion_eje.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "road/evaluacion_eje.h"
+#include "road/geometria_eje.h"
+#include "shell/geometry/angulos.h"
+
+namespace {
+
+constexpr double kToleranciaProyeccion = 0.0001;
+constexpr double kSinOffset = 100000000.0;
+
+CacheProyeccion gCache;
+
+bool MismosRegistros(const RegistroEje& a, const RegistroEje& b) {
+  return a.PK == b.PK && a.X == b.X && a.Y == b.Y && a.Acimut == b.Acimut && a.Parametro == b.Parametro &&
+         a.Radio == b.Radio;
+}
+
+bool CacheValida(const CacheProyeccion& c, int n, const RegistroEje* r, const CPunto3D& p) {
+  if (c.indice < 0 || c.indice > n - 2 || c.numeroRegistros != n) return false;
+  if (!MismosRegistros(c.inicio, r[c.indice]) || !MismosRegistros(c.fin, r[c.indice + 1])) return false;
+  return c.desdeInicio > 1.0 && c.hastaFin > 1.0 && p.Distancia(c.punto) < 1.0;
+}
+
+int ProyectarElemento(const CPunto3D& p, const RegistroEje* r, int i, RegistroEje& res, double& d) {
+  switch (r[i].Tipo) {
+    case kEjeRecta: return ProyectarEnRecta(p, r, i, res, d, kToleranciaProyeccion);
+    case kEjeArco: return ProyectarEnArco(p, r, i, res, d, kToleranciaProyeccion);
+    case kEjeClotoide: return ProyectarEnClotoide(p, r, i, res, d, kToleranciaProyeccion);
+    default: return 0;
+  }
+}
+
+CPunto3D Inicio(const RegistroEje& r) { return CPunto3D(r.X, r.Y, r.Z); }
+
+}  // namespace
+
+CacheProyeccion& CacheProyeccionEje() { return gCache; }
+
+void VaciarCacheProyeccion() { gCache = CacheProyeccion(); }
+
+int ProyectarEnRecta(const CPunto3D& p, const RegistroEje* r, int i, RegistroEje& res, double& d, double t) {
+  const CPunto3D s = Inicio(r[i]), e = Inicio(r[i + 1]);
+  const double dx = e.x - s.x, dy = e.y - s.y;
+  const double l = std::hypot(dx, dy);
+  double along, lado;
+  if (l > 0.0) {
+    along = ((p.x - s.x) * dx + (p.y - s.y) * dy) / l;
+    lado = ((p.x - s.x) * dy - (p.y - s.y) * dx) / l;  // positive to the right
+  } else {
+    // A zero-length straight: its direction is the record's azimuth.
+    const double a = r[i].Acimut * kGonARad;
+    along = (p.x - s.x) * std::sin(a) + (p.y - s.y) * std::cos(a);
+    lado = (p.x - s.x) * std::cos(a) - (p.y - s.y) * std::sin(a);
+  }
+  if (along < -t || along > l + t) return 0;
+  const double pk = r[i].PK + along;
+  if (pk < r[i].PK - t || pk > r[i + 1].PK + t) return 0;
+  res.PK = pk;
+  res.Acimut = r[i].Acimut;
+  res.Radio = 0.0;
+  d = lado;
+  return 1;
+}
+
+int ProyectarEnArco(const CPunto3D& p, const RegistroEje* r, int i, RegistroEje& res, double& d, double t) {
+  const double R = r[i].Radio;
+  const CPunto3D s = Inicio(r[i]);
+  if (R == 0.0) return 0;
+  const double longitud = r[i + 1].PK - r[i].PK;
+  // Centre from the start point and tangent: a quarter turn towards the curve.
+  const double a0 = r[i].Acimut * kGonARad;
+  const double ar = std::fabs(R);
+  const int sg = R > 0 ? 1 : -1;
+  const CPunto3D c(s.x + sg * ar * std::cos(a0), s.y - sg * ar * std::sin(a0), 0.0);
+  const double rho = std::hypot(p.x - c.x, p.y - c.y);
+  if (rho == 0.0) return 0;
+  // Turned angle from the start, in the direction of travel, in (-pi, pi].
+  const double vs_x = s.x - c.x, vs_y = s.y - c.y;
+  const double vp_x = p.x - c.x, vp_y = p.y - c.y;
+  const double cruz = vs_x * vp_y - vs_y * vp_x;  // counter-clockwise positive
+  const double punto = vs_x * vp_x + vs_y * vp_y;
+  double phi = std::atan2(-sg * cruz, punto);
+  // Arcs beyond half a turn: the far side belongs to the arc's second half.
+  if (phi < 0 && ar * (phi + 2 * kPi) <= longitud + t && ar * -phi > t) phi += 2 * kPi;
+  const double pk = r[i].PK + ar * phi;
+  if (pk < r[i].PK - t || pk > r[i + 1].PK + t) return 0;
+  d = sg * (ar - rho);
+  res.PK = pk;
+  res.Radio = sg * rho;
+  res.Acimut = NormalizarAngulo(AcimutEntrePuntos(c, p) + sg * 100.0);
+  return 1;
+}
+
+int ProyectarEnClotoide(const CPunto3D& p, const RegistroEje* r, int i, RegistroEje& res, double& d, double t) {
+  const double longitud = r[i + 1].PK - r[i].PK;
+  if (longitud < 2 * t) return 0;
+  auto evaluar = [&](double m, CPunto3D& q, double& az) {
+    double radio;
+    q.Fijar(r[i].X, r[i].Y, 0.0);
+    PuntoEnClotoide(r, i, r[i].PK + m, 0.0, q, az, radio);
+  };
+  auto delante = [&](double m) {
+    CPunto3D q;
+    double az;
+    evaluar(m, q, az);
+    const double a = az * kGonARad;
+    return (p.x - q.x) * std::sin(a) + (p.y - q.y) * std::cos(a);
+  };
+  // Bisection on the sign of the along-tangent residual, then Newton steps
+  // to take the foot to full precision.
+  double lo = 0.0, hi = longitud;
+  const double fLo = delante(lo), fHi = delante(hi);
+  double m;
+  if (fLo <= 0.0 && fLo >= -t) {
+    m = 0.0;
+  } else if (fHi >= 0.0 && fHi <= t) {
+    m = longitud;
+  } else {
+    if (!(fLo > 0.0 && fHi < 0.0)) {
+      // The foot lies beyond an end; it may still be within the tolerance.
+      m = fLo <= 0.0 ? 0.0 : longitud;
+    } else {
+      m = (lo + hi) / 2;
+      while ((hi - lo) / 2 >= t) {
+        if (delante(m) > 0)
+          lo = m;
+        else
+          hi = m;
+        m = (lo + hi) / 2;
+      }
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    const double f = delante(m);
+    m += f;
+    if (std::fabs(f) < 1e-10) break;
+  }
+  if (m < -t || m > longitud + t || std::fabs(delante(m)) > t) return 0;
+  CPunto3D q;
+  double az;
+  evaluar(m, q, az);
+  const double a = az * kGonARad;
+  const double lado = (p.x - q.x) * std::cos(a) - (p.y - q.y) * std::sin(a);
+  res.PK = r[i].PK + m;
+  res.Acimut = az;
+  res.Radio = RadioEnDesplazamiento(RadioEnClotoide(r, i, res.PK), lado);
+  d = lado;
+  return 1;
+}
+
+int ProyectarEnEje(const CPunto3D& p, int n, RegistroEje* r, RegistroEje& resultado, double& desplazamiento,
+                   bool usarCache, bool usarVentana) {
+  if (r == nullptr || n < 2) return 0;
+  CompletarLongitudesEje(r, n);
+
+  std::vector<int> candidatos;
+  if (usarCache && CacheValida(gCache, n, r, p)) {
+    candidatos.push_back(gCache.indice);
+  } else {
+    const double radio = usarVentana ? RadioBusquedaEje(n, r) : 0.0;
+    for (int i = 0; i + 1 < n; ++i) {
+      // The window takes every element with an end near the point, so an
+      // alignment that comes back past the point is tried again.
+      if (usarVentana && Inicio(r[i]).Distancia(p) > radio && Inicio(r[i + 1]).Distancia(p) > radio) continue;
+      candidatos.push_back(i);
+    }
+  }
+
+  // Nearest-first order with a lower bound on each element's distance, so
+  // the far elements are skipped once a near projection is known.
+  std::vector<std::pair<double, int>> orden;
+  orden.reserve(candidatos.size());
+  for (int i : candidatos) {
+    const double l = std::fabs(r[i + 1].PK - r[i].PK);
+    const double cota = std::fmin(Inicio(r[i]).Distancia(p), Inicio(r[i + 1]).Distancia(p)) - l / 2 - 1.0;
+    orden.emplace_back(std::fmax(0.0, cota), i);
+  }
+  std::sort(orden.begin(), orden.end());
+
+  double mejor = kSinOffset;
+  int ganador = -1;
+  RegistroEje mejorRes;
+  double mejorDesp = 0.0;
+  for (const auto& [cota, i] : orden) {
+    if (cota > std::fabs(mejor)) break;
+    RegistroEje res;
+    double d = 0.0;
+    if (!ProyectarElemento(p, r, i, res, d)) continue;
+    // Smaller offset wins; on a tie the earlier element.
+    if (std::fabs(d) < std::fabs(mejor) || (std::fabs(d) == std::fabs(mejor) && i < ganador)) {
+      mejor = d;
+      ganador = i;
+      mejorRes = res;
+      mejorDesp = d;
+    }
+  }
+  if (ganador < 0) return 0;
+  resultado.PK = mejorRes.PK;
+  resultado.Acimut = mejorRes.Acimut;
+  resultado.Radio = mejorRes.Radio;
+  desplazamiento = mejorDesp;
+  if (usarCache) {
+    gCache.indice = ganador;
+    gCache.desdeInicio = mejorRes.PK - r[ganador].PK;
+    gCache.hastaFin = r[ganador].PK + r[ganador].Longitud - mejorRes.PK;
+    gCache.punto = p;
+    gCache.numeroRegistros = n;
+    gCache.inicio = r[ganador];
+    gCache.fin = r[ganador + 1];
+  }
+  return 1;
+}
+
+int PKDesplazamientoDePunto(const CPunto3D& p, int n, RegistroEje* r, RegistroEje& resultado,
+                            double& desplazamiento, bool usarCache, bool usarVentana) {
+  if (!ProyectarEnEje(p, n, r, resultado, desplazamiento, usarCache, usarVentana)) return 0;
+  // The elements' own tolerance, so the exact end points are not lost to rounding.
+  return resultado.PK >= r[0].PK - kToleranciaProyeccion &&
+                 resultado.PK <= r[n - 1].PK + r[n - 1].Longitud + kToleranciaProyeccion
+             ? 1
+             : 0;
+}

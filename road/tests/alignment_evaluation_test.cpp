@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "road/evaluacion_eje.h"
+#include "road/proyeccion_eje.h"
+#include "road/tests/alignment_fixture.h"
+#include "shell/geometry/angulos.h"
+
+namespace {
+
+double DifAngular(double a, double b) {
+  const double d = NormalizarAngulo(a - b);
+  return d > 200 ? 400 - d : d;
+}
+
+// Stations across every element and 5 mm either side of every joint.
+std::vector<double> EstacionesDePrueba(const fixture::Eje& eje) {
+  std::vector<double> pks;
+  const auto& r = eje.registros;
+  for (size_t i = 0; i + 1 < r.size(); ++i) {
+    for (double f : {0.1, 0.37, 0.5, 0.81}) pks.push_back(r[i].PK + f * (r[i + 1].PK - r[i].PK));
+    if (i > 0) {
+      pks.push_back(r[i].PK - 0.005);
+      pks.push_back(r[i].PK + 0.005);
+    }
+  }
+  return pks;
+}
+
+TEST(EvaluacionEje, EveryElementKindAgainstIntegration) {
+  fixture::Eje eje = fixture::EjeCompleto();
+  const int n = static_cast<int>(eje.registros.size());
+  for (double pk : EstacionesDePrueba(eje)) {
+    const fixture::Estado ref = eje.En(pk);
+    for (double o : {-5.0, 0.0, 5.0}) {
+      CPunto3D p;
+      double az = 0, radio = 0;
+      ASSERT_EQ(PuntoEnEje(n, eje.registros.data(), pk, o, p, az, radio), 1) << pk;
+      const double a = ref.acimut * fixture::kPi / 200;
+      const double xr = ref.x + o * std::cos(a);
+      const double yr = ref.y - o * std::sin(a);
+      EXPECT_NEAR(p.x, xr, 1e-3) << "pk " << pk << " offset " << o;
+      EXPECT_NEAR(p.y, yr, 1e-3) << "pk " << pk << " offset " << o;
+      const double esperado = ref.acimut - 100.0 * (o > 0 ? 1 : (o < 0 ? -1 : 0));
+      EXPECT_LT(DifAngular(az, esperado), 1e-4) << "pk " << pk << " offset " << o;
+    }
+  }
+}
+
+TEST(EvaluacionEje, RadiusAtRecordsIsTheCurvaturePresent) {
+  fixture::Eje eje = fixture::EjeCompleto();
+  auto& r = eje.registros;
+  const int n = static_cast<int>(r.size());
+  struct Caso {
+    int registro;
+    double radio;
+  } casos[] = {{1, 0},      // clothoid leaving the straight: still straight there
+               {2, 200},    // arc start
+               {3, 200},    // clothoid leaving the arc
+               {5, 0},      {7, -300},  // compound clothoid starts at the arc's radius
+               {8, -100},   {9, -100},  {13, 0}};
+  for (const auto& c : casos) {
+    CPunto3D p;
+    double az, radio = 99;
+    ASSERT_EQ(PuntoEnEje(n, r.data(), r[c.registro].PK, 0, p, az, radio), 1);
+    EXPECT_NEAR(radio, c.radio, 1e-6) << c.registro;
+    EXPECT_EQ(p.x, r[c.registro].X);
+  }
+  // Inside a clothoid, the parallel curve's radius: R - offset.
+  CPunto3D p;
+  double az, radio;
+  ASSERT_EQ(PuntoEnEje(n, r.data(), r[1].PK + 25, 2, p, az, radio), 1);
+  EXPECT_NEAR(radio, 100.0 * 100.0 / 25 - 2, 1e-6);
+}
+
+TEST(EvaluacionEje, TextbookStraightAndArc) {
+  std::vector<RegistroEje> recta = {{kEjeRecta, 0, 1000, 2000, 0, 100, 0, 0, 0},
+                                    {kEjeRecta, 50, 1050, 2000, 0, 100, 0, 0, 0}};
+  struct Caso {
+    double pk, o, x, y, az;
+  } casos[] = {{20, 0, 1020, 2000, 100}, {20, 5, 1020, 1995, 0}, {20, -5, 1020, 2005, 200}};
+  for (const auto& c : casos) {
+    CPunto3D p;
+    double az, radio;
+    ASSERT_EQ(PuntoEnEje(2, recta.data(), c.pk, c.o, p, az, radio), 1);
+    EXPECT_NEAR(p.x, c.x, 1e-9);
+    EXPECT_NEAR(p.y, c.y, 1e-9);
+    EXPECT_NEAR(az, c.az, 1e-9);
+  }
+  CPunto3D p;
+  double az, radio;
+  EXPECT_EQ(PuntoEnEje(2, recta.data(), -0.001, 0, p, az, radio), 0);
+  EXPECT_EQ(PuntoEnEje(2, recta.data(), 50.001, 0, p, az, radio), 0);
+
+  for (double R : {100.0, -100.0}) {
+    std::vector<RegistroEje> arco = {{kEjeArco, 0, 0, 0, 0, 0, 0, R, 0}, {kEjeRecta, 200, 0, 0, 0, 0, 0, 0, 0}};
+    ASSERT_EQ(PuntoEnEje(2, arco.data(), 100 * fixture::kPi / 2, 0, p, az, radio), 1);
+    EXPECT_NEAR(p.x, R, 1e-9);
+    EXPECT_NEAR(p.y, 100, 1e-9);
+    EXPECT_NEAR(az, R > 0 ? 100 : 300, 1e-9);
+  }
+}
+
+struct ModoCache {
+  bool cache;
+  bool ventana;
+};
+
+class IdaYVuelta : public testing::TestWithParam<ModoCache> {};
+
+// Station and offset of the evaluated point come back within 1 mm, also
+// 5 mm from every joint.
+TEST_P(IdaYVuelta, StationOffsetRoundTrip) {
+  VaciarCacheProyeccion();
+  fixture::Eje eje = fixture::EjeCompleto();
+  auto& r = eje.registros;
+  const int n = static_cast<int>(r.size());
+  for (double pk : EstacionesDePrueba(eje)) {
+    for (double o : {-5.0, 0.0, 5.0}) {
+      CPunto3D p;
+      double az, radio;
+      ASSERT_EQ(PuntoEnEje(n, r.data(), pk, o, p, az, radio), 1);
+      RegistroEje res;
+      double d = 99;
+      ASSERT_EQ(PKDesplazamientoDePunto(p, n, r.data(), res, d, GetParam().cache, GetParam().ventana), 1)
+          << pk << " " << o;
+      EXPECT_NEAR(res.PK, pk, 1e-3) << pk << " " << o;
+      EXPECT_NEAR(d, o, 1e-3) << pk << " " << o;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, IdaYVuelta,
+                         testing::Values(ModoCache{false, false}, ModoCache{false, true}, ModoCache{true, true}));
+
+TEST(ProyeccionEje, CacheBelongsToItsAlignment) {
+  VaciarCacheProyeccion();
+  fixture::Eje a = fixture::EjeCompleto();
+  const int n = static_cast<int>(a.registros.size());
+  // A second alignment with the same element count, shifted 3 m east.
+  fixture::Eje b = fixture::EjeCompleto();
+  for (auto& r : b.registros) r.X += 3.0;
+
+  CPunto3D p;
+  double az, radio;
+  ASSERT_EQ(PuntoEnEje(n, a.registros.data(), 1160, 0, p, az, radio), 1);
+  RegistroEje res;
+  double d;
+  ASSERT_EQ(PKDesplazamientoDePunto(p, n, a.registros.data(), res, d, true, true), 1);
+  EXPECT_NEAR(d, 0, 1e-3);
+  // The same point on the other alignment: a cache taken from the first
+  // would restrict the search to an element that is no longer there.
+  ASSERT_EQ(PKDesplazamientoDePunto(p, n, b.registros.data(), res, d, true, true), 1);
+  CPunto3D q;
+  ASSERT_EQ(PuntoEnEje(n, b.registros.data(), res.PK, d, q, az, radio), 1);
+  EXPECT_NEAR(q.x, p.x, 1e-3);
+  EXPECT_NEAR(q.y, p.y, 1e-3);
+  EXPECT_GT(std::fabs(d), 1.0);
+}
+
+TEST(ProyeccionEje, CacheRestrictsToTheLastElement) {
+  VaciarCacheProyeccion();
+  fixture::Eje eje = fixture::EjeCompleto();
+  auto& r = eje.registros;
+  const int n = static_cast<int>(r.size());
+  CPunto3D p;
+  double az, radio;
+  ASSERT_EQ(PuntoEnEje(n, r.data(), 1010, 1, p, az, radio), 1);
+  RegistroEje res;
+  double d;
+  ASSERT_EQ(PKDesplazamientoDePunto(p, n, r.data(), res, d, true, true), 1);
+  EXPECT_EQ(CacheProyeccionEje().indice, 0);
+  EXPECT_NEAR(CacheProyeccionEje().desdeInicio, 10, 1e-3);
+  p.x += 0.3;
+  p.y += 0.4;
+  ASSERT_EQ(PKDesplazamientoDePunto(p, n, r.data(), res, d, true, true), 1);
+  EXPECT_EQ(CacheProyeccionEje().indice, 0);
+}
+
+// A hairpin: the alignment leaves the point and comes back past it.
+TEST(ProyeccionEje, ReturningAlignmentIsFound) {
+  fixture::Eje eje = fixture::Construir(0, 0, 0, 0,
+                                        {{kEjeRecta, 6000, 0},
+                                         {kEjeArco, 20 * fixture::kPi, 20},
+                                         {kEjeRecta, 6000, 0}});
+  auto& r = eje.registros;
+  const int n = static_cast<int>(r.size());
+  // Near the start of the first straight and the end of the returning one
+  // (40 m east of it): the point 35 m east of the start is 5 m left of the
+  // return leg.
+  const CPunto3D p(35, 10, 0);
+  RegistroEje res;
+  double d;
+  ASSERT_EQ(PKDesplazamientoDePunto(p, n, r.data(), res, d, false, true), 1);
+  EXPECT_NEAR(d, 5, 1e-3);  // heading south, west is right
+  EXPECT_NEAR(res.PK, r[3].PK - 10, 1e-3);
+  EXPECT_NEAR(res.Acimut, 200, 1e-4);
+}
+
+TEST(ProyeccionEje, ElementChoiceAndOffsets) {
+  std::vector<RegistroEje> r = {{kEjeRecta, 0, 0, 0, 0, 0, 0, 0, 0}, {kEjeRecta, 100, 0, 100, 0, 0, 0, 0, 0}};
+  RegistroEje res;
+  double d;
+  ASSERT_EQ(PKDesplazamientoDePunto(CPunto3D(-3, 40, 0), 2, r.data(), res, d, false, false), 1);
+  EXPECT_NEAR(d, -3, 1e-12);
+  EXPECT_NEAR(res.PK, 40, 1e-12);
+  ASSERT_EQ(PKDesplazamientoDePunto(CPunto3D(0, 40, 0), 2, r.data(), res, d, false, false), 1);
+  EXPECT_EQ(d, 0);
+  EXPECT_EQ(PKDesplazamientoDePunto(CPunto3D(0, 100.01, 0), 2, r.data(), res, d, false, false), 0);
+}
+
+// Published points of single clothoid segments (see data/), built as
+// alignment records after an arc of the start radius.
+TEST(EvaluacionEje, PublishedClothoidSegments) {
+  std::ifstream f(std::string(FIELDORA_SOURCE_DIR) + "/road/tests/data/clothoid_reference_points.txt");
+  ASSERT_TRUE(f.good());
+  std::map<std::string, std::vector<std::array<double, 3>>> puntos;
+  std::string linea;
+  while (std::getline(f, linea)) {
+    if (linea.empty() || linea[0] == '#') continue;
+    std::istringstream in(linea);
+    std::string nombre;
+    double s, x, y;
+    in >> nombre >> s >> x >> y;
+    puntos[nombre].push_back({s, x, y});
+  }
+  ASSERT_EQ(puntos.size(), 4u);
+  // Left turns there are negative radii here.
+  struct Segmento {
+    const char* nombre;
+    double radioInicio, radioFin;
+  } segmentos[] = {{"inf_300", 0, -300}, {"300_1000", -300, -1000}, {"-1000_-300", 1000, 300}, {"-300_-inf", 300, 0}};
+  for (const auto& sg : segmentos) {
+    std::vector<fixture::Elemento> el;
+    double x0 = 0, y0 = 0, az0 = 100, pk0 = 0;
+    if (sg.radioInicio != 0) {
+      // Run 10 m of the start arc backwards from the origin.
+      const fixture::Estado atras = fixture::Integrar({0, 0, 300}, -1 / sg.radioInicio, -1 / sg.radioInicio, 10, 10);
+      x0 = atras.x;
+      y0 = atras.y;
+      az0 = atras.acimut + 200;
+      pk0 = -10;
+      el.push_back({kEjeArco, 10, sg.radioInicio});
+    }
+    el.push_back({kEjeClotoide, 100, sg.radioFin});
+    fixture::Eje eje = fixture::Construir(x0, y0, az0, pk0, el);
+    const int n = static_cast<int>(eje.registros.size());
+    ASSERT_NEAR(eje.registros[n - 2].X, 0, 1e-6) << sg.nombre;
+    ASSERT_NEAR(eje.registros[n - 2].Y, 0, 1e-6) << sg.nombre;
+    // The records hold the published start exactly.
+    eje.registros[n - 2].X = 0;
+    eje.registros[n - 2].Y = 0;
+    eje.registros[n - 2].Acimut = 100;
+    for (const auto& pt : puntos[sg.nombre]) {
+      CPunto3D p;
+      double az, radio;
+      ASSERT_EQ(PuntoEnEje(n, eje.registros.data(), pt[0], 0, p, az, radio), 1);
+      EXPECT_NEAR(p.x, pt[1], 1e-3) << sg.nombre << " " << pt[0];
+      EXPECT_NEAR(p.y, pt[2], 1e-3) << sg.nombre << " " << pt[0];
+      RegistroEje res;
+      double d;
+      ASSERT_EQ(PKDesplazamientoDePunto(CPunto3D(pt[1], pt[2], 0), n, eje.registros.data(), res, d, false, true),
+                1) << sg.nombre << " " << pt[0];
+      EXPECT_NEAR(res.PK, pt[0], 1e-3) << sg.nombre;
+      EXPECT_NEAR(d, 0, 1e-3) << sg.nombre;
+    }
+  }
+}
+
+}  // namespace
