@@ -8,6 +8,8 @@
 #include "road/alignment_record_io.h"
 #include "road/lineas_registro.h"
 #include "shell/geometry/angulos.h"
+#include "shell/message_boxes.h"
+#include "shell/message_catalogue.h"
 
 int ContarRegistrosEje(std::string_view ruta) { return ContarLineasRegistro(ruta); }
 
@@ -168,10 +170,20 @@ bool Escribir(const char* ruta, const std::string& contenido) {
   return std::fclose(f) == 0 && ok;
 }
 
+// Fewer than two vertices: the file is still created, empty, as the job
+// expects one to be there.
+bool PocosVertices(const char* ruta, int n, const VerticePolilinea* v) {
+  if (n >= 2 && v != nullptr) return false;
+  Escribir(ruta, std::string());
+  MensajeError(ObtenerMensaje(1, 7, 181));
+  return true;
+}
+
 }  // namespace
 
 int EscribirEjeDePolilinea(const char* ruta, const VerticePolilinea* v, int n) {
-  if (ruta == nullptr || n < 2 || v == nullptr) return 0;
+  if (ruta == nullptr) return 0;
+  if (PocosVertices(ruta, n, v)) return 0;
   std::string contenido;
   double pk = 0.0;
   double acimut = 0.0;
@@ -183,11 +195,14 @@ int EscribirEjeDePolilinea(const char* ruta, const VerticePolilinea* v, int n) {
     contenido += linea;
     if (i + 1 < n) pk += std::hypot(v[i + 1].x - v[i].x, v[i + 1].y - v[i].y);
   }
-  return Escribir(ruta, contenido) ? 1 : 0;
+  if (Escribir(ruta, contenido)) return 1;
+  MensajeError(ObtenerMensaje(1, 8, 76));
+  return 0;
 }
 
 int EscribirRasanteDePolilinea(const char* ruta, const VerticePolilinea* v, int n) {
-  if (ruta == nullptr || n < 2 || v == nullptr) return 0;
+  if (ruta == nullptr) return 0;
+  if (PocosVertices(ruta, n, v)) return 0;
   std::string contenido;
   double pk = 0.0;
   char linea[256];
@@ -196,5 +211,7 @@ int EscribirRasanteDePolilinea(const char* ruta, const VerticePolilinea* v, int 
     contenido += linea;
     if (i + 1 < n) pk += std::hypot(v[i + 1].x - v[i].x, v[i + 1].y - v[i].y);
   }
-  return Escribir(ruta, contenido) ? 1 : 0;
+  if (Escribir(ruta, contenido)) return 1;
+  MensajeError(ObtenerMensaje(1, 9, 16));
+  return 0;
 }

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/msgbox.h"
 #include "platform/testing/temp_root.h"
 #include "road/alignment_record_io.h"
 #include "road/fichero_eje.h"
+#include "shell/message_catalogue.h"
+#include "shell/testing/shipped_catalogue.h"
 
 namespace {
 
@@ -113,6 +116,9 @@ TEST(FicheroEje, SearchesAndTexts) {
 
 TEST(FicheroEje, AlignmentAndGradeLineFromPolyline) {
   plat::testing::TempRoot raiz;
+  shell_testing::InstallShippedCatalogues(raiz);
+  shell_testing::CatalogueGuard guarda;
+  plat::ClearRecordedMessageBoxes();
   raiz.Write("\\Ejes\\leeme.txt", "");
   const VerticePolilinea v[] = {{1000, 2000, 50}, {1003, 2004, 52.5}, {1003, 2004, 53}, {1003, 2010, 51}};
   ASSERT_EQ(EscribirEjeDePolilinea("\\Ejes\\p.eje", v, 4), 1);
@@ -122,12 +128,16 @@ TEST(FicheroEje, AlignmentAndGradeLineFromPolyline) {
             "5.000\t1003.000\t2004.000\t0.0000\t0.000\t0.000\n"
             "11.000\t1003.000\t2010.000\t0.0000\t0.000\t0.000\n");
   ASSERT_EQ(EscribirRasanteDePolilinea("\\Rasantes\\p.ras", v, 4), 0);  // folder missing
+  ASSERT_EQ(plat::RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::RecordedMessageBoxes()[0].text, ObtenerMensaje(1, 9, 16));
   raiz.Write("\\Rasantes\\x", "");
   ASSERT_EQ(EscribirRasanteDePolilinea("\\Rasantes\\p.ras", v, 4), 1);
   EXPECT_EQ(raiz.Read("\\Rasantes\\p.ras"),
             "0.000 50.000 0.000 0.000 0.000\n5.000 52.500 0.000 0.000 0.000\n"
             "5.000 53.000 0.000 0.000 0.000\n11.000 51.000 0.000 0.000 0.000\n");
   EXPECT_EQ(EscribirEjeDePolilinea("\\Ejes\\q.eje", v, 1), 0);
+  EXPECT_EQ(plat::RecordedMessageBoxes().back().text, ObtenerMensaje(1, 7, 181));
+  EXPECT_EQ(raiz.Read("\\Ejes\\q.eje"), "");
   // The alignment written reads back as straights.
   std::vector<RegistroEje> r;
   ASSERT_EQ(CargarEjeEnLista(r, "\\Ejes\\p.eje"), 1);

@@ -4,6 +4,7 @@
 
 #include "platform/core/text.h"
 #include "shell/geometry/angulos.h"
+#include "shell/settings_record.h"
 
 int gUnidadAngulos = 1;
 int gUnidadTaludes = 0;
@@ -58,4 +59,9 @@ double PendienteDesdeUnidad(int unidad, double v) {
 void SufijoUnidadPendiente(int unidad, char* texto, std::size_t tamano) {
   const char* sufijo = unidad == 0 ? " x/y" : unidad == 1 ? " y/x" : unidad == 2 ? " %" : nullptr;
   if (sufijo != nullptr && texto != nullptr) plat::CopyBounded(texto, tamano, sufijo);
+}
+
+void FijarUnidadesDesdeConfiguracion(const RegistroConfiguracion& configuracion) {
+  gUnidadAngulos = configuracion.uAngulos;
+  gUnidadTaludes = configuracion.uTaludes;
 }

@@ -17,3 +17,8 @@ double PendienteAUnidad(int unidad, double s);
 double PendienteDesdeUnidad(int unidad, double v);
 // " x/y", " y/x" or " %"; another unit leaves the text as it was.
 void SufijoUnidadPendiente(int unidad, char* texto, std::size_t tamano);
+
+// Takes the two units in force from the settings record (at start-up, once
+// the settings are loaded).
+struct RegistroConfiguracion;
+void FijarUnidadesDesdeConfiguracion(const RegistroConfiguracion& configuracion);
