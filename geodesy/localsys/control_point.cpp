@@ -1,0 +1,220 @@
+#include "geodesy/localsys/control_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/core/files.h"
+#include "platform/core/msgbox.h"
+#include "platform/core/text.h"
+
+namespace {
+
+void Aviso(const char* texto) { MessageBox(nullptr, texto, "", MB_OK); }
+
+// Splits at any of the separators; empty fields are skipped.
+std::vector<std::string> Partir(const std::string& linea, const char* separadores) {
+  std::vector<std::string> partes;
+  std::string actual;
+  for (char c : linea) {
+    if (std::strchr(separadores, c)) {
+      if (!actual.empty()) partes.push_back(std::move(actual));
+      actual.clear();
+    } else {
+      actual += c;
+    }
+  }
+  if (!actual.empty()) partes.push_back(std::move(actual));
+  return partes;
+}
+
+bool Numero(const std::string& t, double* v) {
+  char* fin = nullptr;
+  double r = std::strtod(t.c_str(), &fin);
+  if (fin == t.c_str() || *fin != '\0' || !std::isfinite(r)) return false;
+  *v = r;
+  return true;
+}
+
+// "?" or a number; anything else makes the line unreadable.
+bool ValorOpcional(const std::string& t, double* v) {
+  if (t == "?") {
+    *v = kNoDefinido;
+    return true;
+  }
+  return Numero(t, v);
+}
+
+int AppendValor(char* linea, std::size_t tamano, std::size_t usado, double v) {
+  return Definido(v) ? std::snprintf(linea + usado, tamano - usado, " %0.5lf", v)
+                     : std::snprintf(linea + usado, tamano - usado, " ?");
+}
+
+}  // namespace
+
+void CPuntoControl::Inicializar() {
+  nombre_[0] = '\0';
+  ox_ = oy_ = oz_ = kNoDefinido;
+  dx_ = dy_ = dz_ = kNoDefinido;
+  rx_ = ry_ = rz_ = kNoDefinido;
+  usado_ = horizontal_ = vertical_ = true;
+}
+
+void CPuntoControl::FijarNombre(const char* texto) { plat::CopyBounded(nombre_, sizeof nombre_, texto ? texto : ""); }
+
+void CPuntoControl::ObtenerOrigen(double* x, double* y, double* z) const {
+  *x = ox_;
+  *y = oy_;
+  *z = oz_;
+}
+
+void CPuntoControl::ObtenerDestino(double* x, double* y, double* z) const {
+  *x = dx_;
+  *y = dy_;
+  *z = dz_;
+}
+
+bool CPuntoControl::FormatearTexto(char* linea, std::size_t tamano) const {
+  if (tamano == 0) return false;
+  int n = std::snprintf(linea, tamano, "%s %d %d %d", nombre_[0] ? nombre_ : "?", usado_ ? 1 : 0,
+                        horizontal_ ? 1 : 0, vertical_ ? 1 : 0);
+  std::size_t usado = n < 0 ? tamano : static_cast<std::size_t>(n);
+  const double valores[9] = {ox_, oy_, oz_, dx_, dy_, dz_, rx_, ry_, rz_};
+  for (double v : valores) {
+    if (usado >= tamano) break;
+    n = AppendValor(linea, tamano, usado, v);
+    usado += n < 0 ? tamano : static_cast<std::size_t>(n);
+  }
+  if (usado >= tamano) {
+    linea[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
+bool CPuntoControl::LeerTexto(const char* linea) {
+  if (!linea) return false;
+  std::vector<std::string> t = Partir(linea, " \n\r");
+  if (t.size() < 13) return false;
+  double v[9];
+  for (int i = 0; i < 9; ++i)
+    if (!ValorOpcional(t[4 + i], &v[i])) return false;
+  FijarNombre(t[0] == "?" ? "" : t[0].c_str());
+  usado_ = std::atoi(t[1].c_str()) == 1;
+  horizontal_ = std::atoi(t[2].c_str()) == 1;
+  vertical_ = std::atoi(t[3].c_str()) == 1;
+  ox_ = v[0];
+  oy_ = v[1];
+  oz_ = v[2];
+  dx_ = v[3];
+  dy_ = v[4];
+  dz_ = v[5];
+  rx_ = v[6];
+  ry_ = v[7];
+  rz_ = v[8];
+  return true;
+}
+
+int CListaPuntosControl::Anadir(const CPuntoControl& punto) {
+  puntos_.push_back(punto);
+  return static_cast<int>(puntos_.size()) - 1;
+}
+
+CPuntoControl& CListaPuntosControl::Elemento(int indice) {
+  if (indice < 0 || indice >= NumeroElementos()) {
+    Aviso("Sub\xEDndice invalido");
+    static CPuntoControl vacio;
+    vacio.Inicializar();
+    return vacio;
+  }
+  return puntos_[static_cast<std::size_t>(indice)];
+}
+
+const CPuntoControl& CListaPuntosControl::Elemento(int indice) const {
+  return const_cast<CListaPuntosControl*>(this)->Elemento(indice);
+}
+
+void CListaPuntosControl::Eliminar(int indice, int n) {
+  if (indice < 0 || indice > NumeroElementos() || n <= 0) {
+    Aviso("\xCDndice fuera de rango");
+    return;
+  }
+  int fin = std::min(NumeroElementos(), indice + n);
+  puntos_.erase(puntos_.begin() + indice, puntos_.begin() + fin);
+}
+
+void CListaPuntosControl::Eliminar(int indice) {
+  if (indice >= 0 && indice < NumeroElementos()) puntos_.erase(puntos_.begin() + indice);
+}
+
+int CListaPuntosControl::Buscar(const char* nombre) const {
+  for (std::size_t i = 0; i < puntos_.size(); ++i)
+    if (plat::EqualsNoCase(puntos_[i].Nombre(), nombre ? nombre : "")) return static_cast<int>(i);
+  return -1;
+}
+
+void CListaPuntosControl::EliminarNombre(const char* nombre) { Eliminar(Buscar(nombre)); }
+
+void CListaPuntosControl::AnadirOActualizar(const CPuntoControl& punto) {
+  int i = Buscar(punto.Nombre());
+  if (i < 0) {
+    Anadir(punto);
+    return;
+  }
+  CPuntoControl& p = puntos_[static_cast<std::size_t>(i)];
+  p.FijarOrigen(punto.XOrigen(), punto.YOrigen(), punto.ZOrigen());
+  p.FijarDestino(punto.XDestino(), punto.YDestino(), punto.ZDestino());
+}
+
+void CListaPuntosControl::FijarOrigenPunto(const char* nombre, const double* x, const double* y, const double* z) {
+  int i = Buscar(nombre);
+  if (i < 0) {
+    CPuntoControl p;
+    p.FijarNombre(nombre);
+    i = Anadir(p);
+  }
+  puntos_[static_cast<std::size_t>(i)].FijarOrigen(*x, *y, *z);
+}
+
+void CListaPuntosControl::FijarDestinoPunto(const char* nombre, const double* x, const double* y, const double* z) {
+  int i = Buscar(nombre);
+  if (i < 0) {
+    CPuntoControl p;
+    p.FijarNombre(nombre);
+    i = Anadir(p);
+  }
+  puntos_[static_cast<std::size_t>(i)].FijarDestino(*x, *y, *z);
+}
+
+bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
+  std::string contenido;
+  if (!ruta || !plat::ReadWholeFile(ruta, contenido)) return false;
+  // Every accepted line is taken: a coordinate file is never cut short.
+  std::size_t inicio = 0;
+  while (inicio < contenido.size()) {
+    std::size_t fin = contenido.find('\n', inicio);
+    if (fin == std::string::npos) fin = contenido.size();
+    std::vector<std::string> t = Partir(contenido.substr(inicio, fin - inicio), " ,\t\r");
+    inicio = fin + 1;
+    double x, y, z = kNoDefinido;
+    if (t.size() < 3 || !Numero(t[1], &x) || !Numero(t[2], &y)) continue;
+    if (t.size() >= 4 && !Numero(t[3], &z)) z = kNoDefinido;
+    std::string nombre = t[0].substr(0, kLongitudNombrePunto);
+    if (destino)
+      FijarDestinoPunto(nombre.c_str(), &x, &y, &z);
+    else
+      FijarOrigenPunto(nombre.c_str(), &x, &y, &z);
+  }
+  return true;
+}
+
+void CListaPuntosControl::BorrarResiduosPlanos() {
+  for (auto& p : puntos_) p.BorrarResiduosPlanos();
+}
+
+void CListaPuntosControl::BorrarResiduosVerticales() {
+  for (auto& p : puntos_) p.BorrarResiduoVertical();
+}
