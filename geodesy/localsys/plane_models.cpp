@@ -3,6 +3,7 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "geodesy/localsys/matrix.h"
 #include "geodesy/localsys/parameter_text.h"
@@ -275,14 +276,35 @@ CProyectiva2D::CProyectiva2D(CListaPuntosControl* lista) : CModeloPlano(lista, 8
 
 CProyectiva2D::CProyectiva2D(const double* p) : CModeloPlano(p, 8) {}
 
+namespace {
+
+// Projective parameters of the map written in coordinates reduced by
+// (x0, y0) and (X0, Y0), expressed on the coordinates themselves.
+void ParametrosSinReducir(const double* r, double x0, double y0, double X0, double Y0, double* p) {
+  const double d0 = 1.0 - r[6] * x0 - r[7] * y0;
+  p[0] = (r[0] + X0 * r[6]) / d0;
+  p[1] = (r[1] + X0 * r[7]) / d0;
+  p[2] = (r[2] - r[0] * x0 - r[1] * y0 + X0 * d0) / d0;
+  p[3] = (r[3] + Y0 * r[6]) / d0;
+  p[4] = (r[4] + Y0 * r[7]) / d0;
+  p[5] = (r[5] - r[3] * x0 - r[4] * y0 + Y0 * d0) / d0;
+  p[6] = r[6] / d0;
+  p[7] = r[7] / d0;
+}
+
+}  // namespace
+
 bool CProyectiva2D::ValoresIniciales(double* p) {
   CListaPuntosControl copia;
   for (int k : IndicesPuntos) copia.Anadir(ListaPuntos->Elemento(k));
   CAfin2D afin(&copia);
   if (!afin.Ajustar()) return false;
   afin.Coeficientes(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
-  p[6] = 0.001;
-  p[7] = 0.001;
+  // The affine solution is the projective one without perspective terms; a
+  // non-zero start would be another map at projected magnitudes
+  // (0.001 x 450000 makes the denominator 450) and the fit would not settle.
+  p[6] = 0.0;
+  p[7] = 0.0;
   return true;
 }
 
@@ -292,13 +314,40 @@ bool CProyectiva2D::AjustarDirecto() {
     Estado = kEstadoPocosPuntosProyectiva;
     return false;
   }
+  // The iteration runs on coordinates reduced to the first point and the
+  // targets' centroid: with raw projected coordinates the perspective
+  // columns are collinear with the others to within rounding and the
+  // corrections never settle. Residuals do not depend on the reduction.
+  const CPuntoControl& primero = ListaPuntos->Elemento(IndicesPuntos[0]);
+  const double x0 = primero.XOrigen(), y0 = primero.YOrigen();
+  double X0 = 0.0, Y0 = 0.0;
+  for (int k : IndicesPuntos) {
+    X0 += ListaPuntos->Elemento(k).XDestino() / n;
+    Y0 += ListaPuntos->Elemento(k).YDestino() / n;
+  }
+  CListaPuntosControl reducida;
+  for (int k : IndicesPuntos) {
+    CPuntoControl c = ListaPuntos->Elemento(k);
+    c.FijarOrigen(c.XOrigen() - x0, c.YOrigen() - y0, c.ZOrigen());
+    c.FijarDestino(c.XDestino() - X0, c.YDestino() - Y0, c.ZDestino());
+    reducida.Anadir(c);
+  }
+  std::vector<int> indices = IndicesPuntos;
+  CListaPuntosControl* original = ListaPuntos;
+  ListaPuntos = &reducida;
+  IndicesPuntos.clear();
+  for (int k = 0; k < n; ++k) IndicesPuntos.push_back(k);
   double p[8];
-  if (!ValoresIniciales(p)) return false;
+  const bool inicio = ValoresIniciales(p);
+  ListaPuntos = original;
+  IndicesPuntos = indices;
+  if (!inicio) return false;
+
   CMatriz A(2 * n, 8), l(2 * n, 1), Q(8, 8), v(2 * n, 1);
   double dx[8], sd[8], s0 = 0.0, m = 0.0;
   for (int iter = 0; iter < 50; ++iter) {
     for (int k = 0; k < n; ++k) {
-      const CPuntoControl& pt = ListaPuntos->Elemento(IndicesPuntos[k]);
+      const CPuntoControl& pt = reducida.Elemento(k);
       const double x = pt.XOrigen(), y = pt.YOrigen();
       const double D = p[6] * x + p[7] * y + 1.0;
       // A control point on the model's vanishing line: no sound linearisation.
@@ -333,8 +382,32 @@ bool CProyectiva2D::AjustarDirecto() {
     Estado = kEstadoSinConvergencia;
     return false;
   }
-  std::memcpy(Parametros, p, sizeof p);
-  std::memcpy(Desviaciones, sd, sizeof sd);
+  ParametrosSinReducir(p, x0, y0, X0, Y0, Parametros);
+  if (!TodosDefinidos(Parametros, 8) || !std::isfinite(Parametros[0] + Parametros[2] + Parametros[5] + Parametros[6])) {
+    AnularValores(Parametros, 8);
+    Estado = kEstadoSinConvergencia;
+    return false;
+  }
+  // Deviations carried through the change of coordinates (numerical
+  // Jacobian of the conversion applied to the cofactor matrix).
+  double J[8][8];
+  for (int j = 0; j < 8; ++j) {
+    double mas[8], menos[8], a[8], b[8];
+    const double h = 1e-6 * std::fmax(std::fabs(p[j]), j >= 6 ? 1e-9 : 1e-6);
+    std::memcpy(a, p, sizeof p);
+    std::memcpy(b, p, sizeof p);
+    a[j] += h;
+    b[j] -= h;
+    ParametrosSinReducir(a, x0, y0, X0, Y0, mas);
+    ParametrosSinReducir(b, x0, y0, X0, Y0, menos);
+    for (int i = 0; i < 8; ++i) J[i][j] = (mas[i] - menos[i]) / (2 * h);
+  }
+  for (int i = 0; i < 8; ++i) {
+    double q = 0.0;
+    for (int a = 0; a < 8; ++a)
+      for (int b = 0; b < 8; ++b) q += J[i][a] * Q.Valor(a + 1, b + 1) * J[i][b];
+    Desviaciones[i] = q >= 0.0 ? std::sqrt(q) * s0 : 0.0;
+  }
   GuardarResiduos(v, s0);
   return true;
 }

@@ -93,7 +93,7 @@ class CProyectiva2D : public CModeloPlano {
   bool ObtenerParametros(double* p) const { return ObtenerVector(p); }
   bool TextosParametros(char** textos) const;
   bool TextosVector(char** t) const override { return TextosParametros(t); }
-  // Starting values: the affine fit of the points in use, p7 = p8 = 0.001.
+  // Starting values: the affine fit of the points in use, p7 = p8 = 0.
   bool ValoresIniciales(double* p);
 
  protected:
