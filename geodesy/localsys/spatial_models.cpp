@@ -13,7 +13,7 @@ namespace {
 
 // Unknowns of the adjustment: s, rx, ry, rz, tx, ty, tz, then the extras.
 // External order: tx, ty, tz, rx, ry, rz, s.
-constexpr int kExternoDesdeAjuste[7] = {6, 3, 4, 5, 0, 1, 2};
+constexpr int kExternoDesdeAjuste[7] = {4, 5, 6, 1, 2, 3, 0};
 
 constexpr double kGonARadian = 0.015707963267948967;
 
