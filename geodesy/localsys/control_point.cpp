@@ -6,14 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/core/files.h"
-#include "platform/core/msgbox.h"
 #include "platform/core/text.h"
 
 namespace {
-
-void Aviso(const char* texto) { MessageBox(nullptr, texto, "", MB_OK); }
 
 // Splits at any of the separators; empty fields are skipped.
 std::vector<std::string> Partir(const std::string& linea, const char* separadores) {
@@ -31,7 +29,7 @@ std::vector<std::string> Partir(const std::string& linea, const char* separadore
   return partes;
 }
 
-bool Numero(const std::string& t, double* v) {
+bool NumeroDeTexto(const std::string& t, double* v) {
   char* fin = nullptr;
   double r = std::strtod(t.c_str(), &fin);
   if (fin == t.c_str() || *fin != '\0' || !std::isfinite(r)) return false;
@@ -45,7 +43,7 @@ bool ValorOpcional(const std::string& t, double* v) {
     *v = kNoDefinido;
     return true;
   }
-  return Numero(t, v);
+  return NumeroDeTexto(t, v);
 }
 
 int AppendValor(char* linea, std::size_t tamano, std::size_t usado, double v) {
@@ -118,41 +116,13 @@ bool CPuntoControl::LeerTexto(const char* linea) {
   return true;
 }
 
-int CListaPuntosControl::Anadir(const CPuntoControl& punto) {
-  puntos_.push_back(punto);
-  return static_cast<int>(puntos_.size()) - 1;
-}
-
-CPuntoControl& CListaPuntosControl::Elemento(int indice) {
-  if (indice < 0 || indice >= NumeroElementos()) {
-    Aviso("Sub\xEDndice invalido");
-    static CPuntoControl vacio;
-    vacio.Inicializar();
-    return vacio;
-  }
-  return puntos_[static_cast<std::size_t>(indice)];
-}
-
-const CPuntoControl& CListaPuntosControl::Elemento(int indice) const {
-  return const_cast<CListaPuntosControl*>(this)->Elemento(indice);
-}
-
-void CListaPuntosControl::Eliminar(int indice, int n) {
-  if (indice < 0 || indice > NumeroElementos() || n <= 0) {
-    Aviso("\xCDndice fuera de rango");
-    return;
-  }
-  int fin = std::min(NumeroElementos(), indice + n);
-  puntos_.erase(puntos_.begin() + indice, puntos_.begin() + fin);
-}
-
 void CListaPuntosControl::Eliminar(int indice) {
-  if (indice >= 0 && indice < NumeroElementos()) puntos_.erase(puntos_.begin() + indice);
+  if (indice >= 0 && indice < Numero()) Eliminar(indice, 1);
 }
 
 int CListaPuntosControl::Buscar(const char* nombre) const {
-  for (std::size_t i = 0; i < puntos_.size(); ++i)
-    if (plat::EqualsNoCase(puntos_[i].Nombre(), nombre ? nombre : "")) return static_cast<int>(i);
+  for (int i = 0; i < Numero(); ++i)
+    if (plat::EqualsNoCase(Elemento(i).Nombre(), nombre ? nombre : "")) return i;
   return -1;
 }
 
@@ -164,7 +134,7 @@ void CListaPuntosControl::AnadirOActualizar(const CPuntoControl& punto) {
     Anadir(punto);
     return;
   }
-  CPuntoControl& p = puntos_[static_cast<std::size_t>(i)];
+  CPuntoControl& p = Elemento(i);
   p.FijarOrigen(punto.XOrigen(), punto.YOrigen(), punto.ZOrigen());
   p.FijarDestino(punto.XDestino(), punto.YDestino(), punto.ZDestino());
 }
@@ -176,7 +146,7 @@ void CListaPuntosControl::FijarOrigenPunto(const char* nombre, const double* x, 
     p.FijarNombre(nombre);
     i = Anadir(p);
   }
-  puntos_[static_cast<std::size_t>(i)].FijarOrigen(*x, *y, *z);
+  Elemento(i).FijarOrigen(*x, *y, *z);
 }
 
 void CListaPuntosControl::FijarDestinoPunto(const char* nombre, const double* x, const double* y, const double* z) {
@@ -186,7 +156,7 @@ void CListaPuntosControl::FijarDestinoPunto(const char* nombre, const double* x,
     p.FijarNombre(nombre);
     i = Anadir(p);
   }
-  puntos_[static_cast<std::size_t>(i)].FijarDestino(*x, *y, *z);
+  Elemento(i).FijarDestino(*x, *y, *z);
 }
 
 bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
@@ -200,8 +170,8 @@ bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
     std::vector<std::string> t = Partir(contenido.substr(inicio, fin - inicio), " ,\t\r");
     inicio = fin + 1;
     double x, y, z = kNoDefinido;
-    if (t.size() < 3 || !Numero(t[1], &x) || !Numero(t[2], &y)) continue;
-    if (t.size() >= 4 && !Numero(t[3], &z)) z = kNoDefinido;
+    if (t.size() < 3 || !NumeroDeTexto(t[1], &x) || !NumeroDeTexto(t[2], &y)) continue;
+    if (t.size() >= 4 && !NumeroDeTexto(t[3], &z)) z = kNoDefinido;
     std::string nombre = t[0].substr(0, kLongitudNombrePunto);
     if (destino)
       FijarDestinoPunto(nombre.c_str(), &x, &y, &z);
@@ -212,9 +182,9 @@ bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
 }
 
 void CListaPuntosControl::BorrarResiduosPlanos() {
-  for (auto& p : puntos_) p.BorrarResiduosPlanos();
+  for (int i = 0; i < Numero(); ++i) Elemento(i).BorrarResiduosPlanos();
 }
 
 void CListaPuntosControl::BorrarResiduosVerticales() {
-  for (auto& p : puntos_) p.BorrarResiduoVertical();
+  for (int i = 0; i < Numero(); ++i) Elemento(i).BorrarResiduoVertical();
 }

@@ -3,7 +3,8 @@
 // coordinates) and the target (site) system, with the flags that say how each
 // takes part and the residuals the last fit left in it.
 #include <cstddef>
-#include <vector>
+
+#include "shell/block_vector.h"
 
 // Value of every coordinate, residual, parameter and quality measure that is
 // absent; written "?" in files.
@@ -74,23 +75,17 @@ class CPuntoControl {
   bool usado_, horizontal_, vertical_;
 };
 
-// The editable list of control points: points keep their insertion order and
-// names compare ignoring case; name-based operations act on the first match.
-class CListaPuntosControl {
+// The editable list of control points, a block vector of records: points
+// keep their insertion order and names compare ignoring case; name-based
+// operations act on the first match.
+class CListaPuntosControl : public CVectorBloques<CPuntoControl> {
  public:
-  CListaPuntosControl() = default;
-  virtual ~CListaPuntosControl() = default;
+  CListaPuntosControl() : CVectorBloques<CPuntoControl>(128) {}
+  ~CListaPuntosControl() override = default;
 
-  // Generic element operations.
-  int NumeroElementos() const { return static_cast<int>(puntos_.size()); }
-  int Anadir(const CPuntoControl& punto);
-  // Out of range: "Subíndice invalido" and a scratch point.
-  CPuntoControl& Elemento(int indice);
-  const CPuntoControl& Elemento(int indice) const;
-  // Removes n points from index i; out of range: "Índice fuera de rango".
-  void Eliminar(int indice, int n);
+  using CVectorBloques<CPuntoControl>::Eliminar;
+  int NumeroElementos() const { return Numero(); }
 
-  void Vaciar() { puntos_.clear(); }
   void AnadirOActualizar(const CPuntoControl& punto);
   void FijarOrigenPunto(const char* nombre, const double* x, const double* y, const double* z);
   void FijarDestinoPunto(const char* nombre, const double* x, const double* y, const double* z);
@@ -104,7 +99,4 @@ class CListaPuntosControl {
 
   // Index of the first point of that name, or -1.
   int Buscar(const char* nombre) const;
-
- private:
-  std::vector<CPuntoControl> puntos_;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -60,7 +61,7 @@ bool TerminaEnTRF(const char* ruta) {
   return n > 4 && plat::EqualsNoCase(ruta + n - 4, ".TRF");
 }
 
-bool LeerLegado(int* tipo, bool* porParametros, std::vector<double>* directos, const std::vector<std::string>& l) {
+bool LeerLegado(int* tipo, bool* porParametros, CVectorBloques<double>* directos, const std::vector<std::string>& l) {
   if (l.empty()) return false;
   const NombreTipo* t = nullptr;
   for (const auto& k : kTipos)
@@ -72,51 +73,52 @@ bool LeerLegado(int* tipo, bool* porParametros, std::vector<double>* directos, c
     if (static_cast<std::size_t>(i + 1) >= l.size() || !Valor(l[i + 1], &v[i])) return false;
   *tipo = t->tipo;
   *porParametros = true;
-  directos->clear();
+  std::vector<double> p;
   switch (t->tipo) {
     case 1: {  // X = a x + b y + tx, Y = a y - b x + ty
       double a = v[0], b = v[1];
-      *directos = {v[2], v[3], std::atan2(b, a), std::sqrt(a * a + b * b)};
+      p = {v[2], v[3], std::atan2(b, a), std::sqrt(a * a + b * b)};
       break;
     }
     case 2: {  // X = a1 x + a2 y + tx, Y = b1 x + b2 y + ty
       double a1 = v[0], a2 = v[1], b1 = v[2], b2 = v[3];
       double theta = -std::atan2(b1, a1);
-      *directos = {v[4], v[5], theta, std::atan2(a2, b2) - theta, std::sqrt(a1 * a1 + b1 * b1),
-                   std::sqrt(a2 * a2 + b2 * b2)};
+      p = {v[4], v[5], theta, std::atan2(a2, b2) - theta, std::sqrt(a1 * a1 + b1 * b1), std::sqrt(a2 * a2 + b2 * b2)};
       break;
     }
     case 3:
-      directos->assign(v, v + 8);
+      p.assign(v, v + 8);
       break;
     default:  // scale, three rotations, three translations
-      *directos = {v[4], v[5], v[6], v[1], v[2], v[3], v[0]};
+      p = {v[4], v[5], v[6], v[1], v[2], v[3], v[0]};
       break;
   }
+  directos->Vaciar();
+  for (double x : p) directos->Anadir(x);
   return true;
 }
 
-bool LeerNtr(int* tipo, bool* porParametros, CListaPuntosControl* puntos, std::vector<double>* directos,
-             std::vector<double>* inversos, const std::vector<std::string>& l) {
+bool LeerNtr(int* tipo, bool* porParametros, CListaPuntosControl* puntos, CVectorBloques<double>* directos,
+             CVectorBloques<double>* inversos, const std::vector<std::string>& l) {
   if (l.size() < 2 || l[1].empty()) return false;
   TipoTransformacionDesdeNombre(tipo, l[1].c_str());
   std::size_t i = 2;
   while (i < l.size() && l[i].find("[Parameters]") == std::string::npos) ++i;
   if (i >= l.size()) return false;
-  directos->clear();
+  directos->Vaciar();
   for (++i; i < l.size() && (l[i].empty() || l[i][0] != '['); ++i) {
     double v;
     if (l[i].empty() || !Valor(l[i], &v)) return false;
-    directos->push_back(v);
+    directos->Anadir(v);
   }
-  if (i >= l.size() || directos->size() < 2) return false;
+  if (i >= l.size() || directos->Numero() < 2) return false;
   // The line that ended the forward values opens the inverse ones; "?" there
   // means no inverse.
-  inversos->clear();
+  inversos->Vaciar();
   for (++i; i < l.size() && (l[i].empty() || (l[i][0] != '[' && l[i][0] != '?')); ++i) {
     double v;
     if (l[i].empty() || !Valor(l[i], &v)) return false;
-    inversos->push_back(v);
+    inversos->Anadir(v);
   }
   while (i < l.size() && l[i].find("[Control Points]") == std::string::npos) ++i;
   if (++i >= l.size()) return false;
@@ -160,7 +162,7 @@ void TipoTransformacionDesdeNombre(int* tipo, const char* texto) {
 }
 
 bool LeerFicheroTransformacion(int* tipo, bool* porParametros, CListaPuntosControl* puntos,
-                               std::vector<double>* directos, std::vector<double>* inversos, const char* ruta) {
+                               CVectorBloques<double>* directos, CVectorBloques<double>* inversos, const char* ruta) {
   std::string contenido;
   if (!ruta || !plat::ReadWholeFile(ruta, contenido)) return false;
   std::vector<std::string> lineas = Lineas(contenido);

@@ -1,9 +1,8 @@
 #pragma once
 // Transformation type names and the reader of localisation files: the
 // sectioned ".ntr" files and the older one-value-a-line ".TRF" files.
-#include <vector>
-
 #include "geodesy/localsys/control_point.h"
+#include "shell/block_vector.h"
 
 // Long name (what ".ntr" files hold) of a type, or null.
 const char* NombreTipoTransformacion(int tipo);
@@ -17,4 +16,4 @@ int CompararSinMayusculas(const char* a, const char* b);
 // flag; a ".ntr" file gives both vectors and, when it holds control points,
 // the list. False when the file cannot be read or is malformed.
 bool LeerFicheroTransformacion(int* tipo, bool* porParametros, CListaPuntosControl* puntos,
-                               std::vector<double>* directos, std::vector<double>* inversos, const char* ruta);
+                               CVectorBloques<double>* directos, CVectorBloques<double>* inversos, const char* ruta);

@@ -32,7 +32,7 @@ struct Leido {
   int tipo = -2;
   bool porParametros = false;
   CListaPuntosControl puntos;
-  std::vector<double> directos, inversos;
+  CVectorBloques<double> directos, inversos;
 };
 
 void Leer(Leido& r, const char* ruta) {
@@ -66,8 +66,8 @@ TEST(LocalisationFile, FittedModelWritesAndReadsBack) {
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.tipo, kHelmert2D);
   EXPECT_FALSE(r.porParametros);
-  ASSERT_EQ(r.directos.size(), 4u);
-  ASSERT_EQ(r.inversos.size(), 4u);
+  ASSERT_EQ(static_cast<std::size_t>(r.directos.Numero()), 4u);
+  ASSERT_EQ(r.inversos.Numero(), 4);
   double v[4];
   m.ObtenerVector(v);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.directos[i], v[i], 1e-5);
@@ -114,8 +114,8 @@ TEST(LocalisationFile, ModelsFromParametersRoundTrip) {
     ASSERT_TRUE(r.ok) << c.what;
     EXPECT_EQ(r.tipo, c.tipo) << c.what;
     EXPECT_TRUE(r.porParametros) << c.what;
-    EXPECT_TRUE(r.inversos.empty()) << c.what;
-    ASSERT_EQ(r.directos.size(), c.valores.size()) << c.what;
+    EXPECT_TRUE(r.inversos.Numero() == 0) << c.what;
+    ASSERT_EQ(static_cast<std::size_t>(r.directos.Numero()), c.valores.size()) << c.what;
     for (std::size_t i = 0; i < c.valores.size(); ++i)
       EXPECT_NEAR(r.directos[i], c.valores[i], 1e-12 + 1e-5 * (std::fabs(c.valores[i]) > 10)) << c.what << i;
 
@@ -126,7 +126,7 @@ TEST(LocalisationFile, ModelsFromParametersRoundTrip) {
     Leido rv;
     Leer(rv, "\\Msl\\v.ntr");
     EXPECT_TRUE(rv.ok) << c.what;
-    EXPECT_EQ(rv.directos.size(), c.valores.size()) << c.what;
+    EXPECT_EQ(static_cast<std::size_t>(rv.directos.Numero()), c.valores.size()) << c.what;
     delete c.modelo;
   }
 }
@@ -201,7 +201,7 @@ TEST(LocalisationFile, LegacyFilesOfEachKind) {
     EXPECT_EQ(r.tipo, c.tipo);
     EXPECT_TRUE(r.porParametros);
     EXPECT_EQ(r.puntos.NumeroElementos(), 1);  // the list is left alone
-    ASSERT_EQ(r.directos.size(), c.directos.size()) << c.ruta;
+    ASSERT_EQ(static_cast<std::size_t>(r.directos.Numero()), c.directos.size()) << c.ruta;
     for (std::size_t i = 0; i < c.directos.size(); ++i) EXPECT_NEAR(r.directos[i], c.directos[i], 1e-15) << c.ruta;
   }
   // The legacy Helmert reading equals the model's own formula.
