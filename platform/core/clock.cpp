@@ -154,7 +154,8 @@ void WaitUntilQuiet() {
   for (;;) {
     bool pumped = RunIdlePump();
     std::unique_lock<std::mutex> lock(s.m);
-    if (s.runnable <= 0 && !pumped) return;
+    int woke = PollIoLocked(s);
+    if (s.runnable <= 0 && !pumped && woke == 0) return;
     if (std::chrono::steady_clock::now() > guard) {
       OutputDebugString("virtual clock: threads still running after 10 s; moving on\n");
       return;

@@ -41,8 +41,10 @@ void CancelClockTimer(std::uint64_t id);
 void SetIdlePump(std::function<bool()> pump);
 bool RunIdlePump();
 
-// Marks the calling thread blocked for the duration of an outside wait (a
-// poll on a serial port, a socket read), so virtual time can move meanwhile.
+// Marks the calling thread blocked for the duration of an outside wait that
+// no descriptor can tell the end of, so virtual time can move meanwhile. A
+// wait for a serial port or a socket uses PollFds (iowait.h) instead: the
+// clock then sees data that has arrived and never times the wait out early.
 class OutsideWait {
  public:
   OutsideWait();

@@ -1,5 +1,8 @@
 #include "platform/core/scheduler.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -34,6 +37,24 @@ void WakeLocked(Scheduler& s, Waiter* w, DWORD result) {
   if (w->deadline != UINT64_MAX) s.timed.remove(w);
   if (w->managed) ++s.runnable;
   w->cv.notify_one();
+  if (w->wakeFd >= 0) {
+    std::uint64_t one = 1;
+    ssize_t n = write(w->wakeFd, &one, sizeof one);
+    (void)n;
+  }
+}
+
+int PollIoLocked(Scheduler& s) {
+  int woke = 0;
+  for (IoWait* io : s.ioWaits) {
+    if (io->waiter->woken) continue;
+    for (int i = 0; i < io->count; ++i) io->fds[i].revents = 0;
+    if (poll(io->fds, static_cast<nfds_t>(io->count), 0) != 0) {
+      WakeLocked(s, io->waiter, WAIT_OBJECT_0);
+      ++woke;
+    }
+  }
+  return woke;
 }
 
 DWORD BlockLocked(Scheduler& s, std::unique_lock<std::mutex>& lock, Waiter& w) {

@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the platform: the shared state behind the clock, events,
 // threads and timers. One mutex guards it all; waits are few and short.
+#include <poll.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@ struct Waiter {
   std::uint64_t deadline = UINT64_MAX;
   KObject* object = nullptr;
   bool managed = false;
+  int wakeFd = -1;  // eventfd written on wake, for a thread blocked in poll()
 };
 
 struct KObject {
@@ -30,6 +33,14 @@ struct KObject {
   int refs = 1;
   DWORD exitCode = 259;
   std::list<Waiter*> waiters;
+};
+
+// A thread blocked in PollFds: the clock checks its descriptors before it
+// lets time move, so data already delivered always wins over a time-out.
+struct IoWait {
+  ::pollfd* fds;
+  int count;
+  Waiter* waiter;
 };
 
 struct Scheduler {
@@ -48,6 +59,7 @@ struct Scheduler {
   std::uint64_t nextTimerId = 1;
   bool timerThreadStarted = false;
   std::function<bool()> idlePump;
+  std::list<IoWait*> ioWaits;
 };
 
 Scheduler& Sched();
@@ -58,6 +70,9 @@ void WakeLocked(Scheduler& s, Waiter* w, DWORD result);
 // Blocks the caller on w until woken or its deadline passes (lock held).
 DWORD BlockLocked(Scheduler& s, std::unique_lock<std::mutex>& lock, Waiter& w);
 void ReleaseLocked(KObject* o);
+// Wakes every I/O waiter whose descriptors are ready now (lock held);
+// returns how many it woke.
+int PollIoLocked(Scheduler& s);
 // Advances virtual time event by event until w is woken (caller unlocked).
 void DriveVirtual(Waiter* w);
 extern thread_local bool tManaged;
