@@ -1,0 +1,313 @@
+// Line handling of the Dravon receivers: their own log lines, the sentence
+// log, and the parsers that merge GPS and GLONASS.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "drivers/dravon/objeto_gps_dravon.h"
+#include "drivers/gps/sentencias.h"
+#include "platform/core/files.h"
+#include "platform/core/sync.h"
+#include "platform/core/text.h"
+
+using namespace sentencias;
+
+namespace {
+
+// Tokens split at any of the separators, empty ones skipped.
+std::vector<std::string> Fichas(std::string_view texto, const char* separadores) {
+  std::vector<std::string> fichas;
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    std::size_t j = texto.find_first_of(separadores, i);
+    if (j == std::string_view::npos) j = texto.size();
+    if (j > i) fichas.emplace_back(texto.substr(i, j - i));
+    i = j + 1;
+  }
+  return fichas;
+}
+
+// What follows the header of a receiver log (up to ';'), split at ','.
+std::vector<std::string> CuerpoDeLog(const char* linea, std::size_t maximo) {
+  std::string_view texto(linea, strnlen(linea, maximo));
+  std::size_t punto = texto.find(';');
+  if (punto == std::string_view::npos) return {};
+  return Fichas(texto.substr(punto + 1), ",\r\n");
+}
+
+int TipoDesdeCalidad(const char* campo) {
+  if (!campo[0]) return kSolucionNinguna;
+  switch (std::atoi(campo)) {
+    case 1: return kSolucionAutonoma;
+    case 2: return kSolucionDiferencial;
+    case 4: return kSolucionFija;
+    case 5: return kSolucionFlotante;
+    default: return kSolucionNinguna;
+  }
+}
+
+}  // namespace
+
+int CObjetoGPSDravon::ProcesarLinea(const char* linea) {
+  if (!linea) return -3;
+  std::lock_guard<std::recursive_mutex> lock(mCerrojo);
+  if (std::strstr(linea, "RXSTATUSA")) {
+    GuardarRxStatus(linea);
+  } else if (std::strstr(linea, "STATUS")) {
+    ProcesarStatus(linea);
+  } else if (std::strstr(linea, "VERSIONA")) {
+    ProcesarVersiona(linea);
+  } else if (mCapturaGGA.load() && std::strstr(linea, "GGA")) {
+    plat::CopyBounded(mCopiaGGA, sizeof mCopiaGGA, linea);
+    mCapturaGGA = false;
+    mGGACopiada = true;
+  } else if (std::strstr(linea, "REFSTATIONA")) {
+    ProcesarRefStation(linea);
+  }
+  if (mLog) std::fprintf(mLog, "%s\n", linea);
+  return CObjetoGPS::ProcesarLinea(linea);
+}
+
+void CObjetoGPSDravon::FinCicloGPS() {
+  mSatelitesVisiblesGPS = mCuentaGPS;
+  mSatelitesVisibles = mCuentaGPS + mSatelitesVisiblesGLONASS;
+  std::memcpy(&mSatelites[1], &mSatelitesConstruccion[1], 32 * sizeof(SateliteGPS));
+  mCicloGPSPendiente = mCicloGPSRecogiendo = false;
+  mCuentaGPS = 0;
+}
+
+void CObjetoGPSDravon::FinCicloGLONASS() {
+  mSatelitesVisiblesGLONASS = mCuentaGLO;
+  mSatelitesVisibles = mSatelitesVisiblesGPS + mCuentaGLO;
+  std::memcpy(&mSatelites[65], &mSatelitesConstruccion[65], 24 * sizeof(SateliteGPS));
+  mCicloGLOPendiente = mCicloGLORecogiendo = false;
+  mCuentaGLO = 0;
+}
+
+int CObjetoGPSDravon::ProcesarSentencia(const char* nombre, int n, char** c) {
+  std::lock_guard<std::recursive_mutex> lock(mCerrojo);
+  if (plat::EqualsNoCase(nombre, "$BDGSV")) return 0;
+  if (!std::strstr(nombre, "GSA")) mPrimerGSA = true;
+  bool esGPGSV = plat::EqualsNoCase(nombre, "$GPGSV");
+  bool esGLGSV = plat::EqualsNoCase(nombre, "$GLGSV");
+  if (!esGPGSV && mCicloGPSRecogiendo) FinCicloGPS();
+  if (!esGLGSV && mCicloGLORecogiendo) FinCicloGLONASS();
+  if (std::strstr(nombre, "$VERSION")) {
+    ProcesarVersion(n, c);
+    return -19;
+  }
+  if (std::strstr(nombre, "GGA")) return ProcesarGGADravon(n, c);
+  if (std::strstr(nombre, "GST")) return ProcesarGST(n, c);
+  if (std::strstr(nombre, "GSA")) return ProcesarGSADravon(n, c);
+  if (esGLGSV) {
+    if (!mCicloGLORecogiendo) mCicloGLOPendiente = true;
+    return ProcesarGSVDravon(true, n, c);
+  }
+  if (esGPGSV) {
+    if (!mCicloGPSRecogiendo) mCicloGPSPendiente = true;
+    return ProcesarGSVDravon(false, n, c);
+  }
+  // The generic parsers keep their own satellite counts out of this driver's.
+  int guardados[6] = {mSatelitesVisibles, mSatelitesVisiblesGPS, mSatelitesVisiblesGLONASS,
+                      mSatelitesUsados,   mSatelitesUsadosPosicion, mSatelitesUsadosSegundo};
+  int r = CObjetoGPS::ProcesarSentencia(nombre, n, c);
+  mSatelitesVisibles = guardados[0];
+  mSatelitesVisiblesGPS = guardados[1];
+  mSatelitesVisiblesGLONASS = guardados[2];
+  mSatelitesUsados = guardados[3];
+  mSatelitesUsadosPosicion = guardados[4];
+  mSatelitesUsadosSegundo = guardados[5];
+  return r;
+}
+
+int CObjetoGPSDravon::ProcesarGGADravon(int n, char** c) {
+  if (n < 10) {
+    std::uint64_t ahora = plat::NowMs();
+    if (ahora - mMsUltimoResetGGA > 5000) {
+      mLatitud = mLongitud = mAltura = kGPSSinValor;
+      mTipoSolucion = kSolucionNinguna;
+      mSeparacionGeoide = 0.0;
+      mEdadCorrecciones = 0.0;
+      mHoraUTC[0] = '\0';
+      mMsUltimoResetGGA = ahora;
+    }
+    return -11;
+  }
+  mTipoSolucion = TipoDesdeCalidad(Campo(n, c, 6));
+  plat::CopyBounded(mHoraUTC, sizeof mHoraUTC, Campo(n, c, 1));
+  mLatitud = Coordenada(n, c, 2, 'S');
+  mHemisferioLatitud = Letra(n, c, 3);
+  mLongitud = Coordenada(n, c, 4, 'W');
+  mHemisferioLongitud = Letra(n, c, 5);
+  mSatelitesUsadosPosicion = Entero(n, c, 7);
+  mSatelitesUsados = mSatelitesUsadosPosicion + mSatelitesUsadosSegundo;
+  mAltura = Real(n, c, 9);
+  if (mLatitud == 0.0 && mLongitud == 0.0) return -11;
+  mSeparacionGeoide = Real(n, c, 11);
+  mAltura = mSeparacionGeoide + Real(n, c, 9);
+  GetSystemTime(&mHoraUltimaPosicion);
+  // An empty age means no corrections, not corrections of age 0.
+  mEdadCorrecciones = Vacio(n, c, 13) ? kGPSSinValor : Real(n, c, 13);
+  AvisarCambioCalidad();
+  return 0;
+}
+
+int CObjetoGPSDravon::ProcesarGST(int n, char** c) {
+  // Time, rms, ellipse (3) and the three sigmas: nine fields with the name.
+  if (n < 9) return -16;
+  double sLat = Real(n, c, 6), sLon = Real(n, c, 7), sAlt = Real(n, c, 8);
+  if (sLat == 0.0 || sLon == 0.0 || sAlt == 0.0) return -16;
+  mHp = sLon > sLat ? sLon : sLat;
+  mVp = sAlt;
+  return 0;
+}
+
+int CObjetoGPSDravon::ProcesarGSADravon(int n, char** c) {
+  if (n < 17) return -7;
+  if (mPrimerGSA) {
+    for (int i = 0; i <= 88; ++i) mSatelites[i].usado = mSatelitesConstruccion[i].usado = 0;
+    mPrimerGSA = false;
+  }
+  for (int i = 3; i <= 14; ++i) {
+    if (Vacio(n, c, i)) continue;
+    int sat = Entero(n, c, i);
+    if (sat < 0 || sat >= kGPSMaxSatelites) continue;
+    int glonass = sat > 32 ? 1 : 0;
+    mSatelites[sat].usado = mSatelitesConstruccion[sat].usado = 1;
+    mSatelites[sat].glonass = mSatelitesConstruccion[sat].glonass = glonass;
+  }
+  mPDOP = Real(n, c, 15);
+  mHDOP = Real(n, c, 16);
+  mVDOP = Real(n, c, 17);
+  return 0;
+}
+
+int CObjetoGPSDravon::ProcesarGSVDravon(bool glonass, int n, char** c) {
+  if (n < 5) return -7;
+  if (glonass && mCicloGLOPendiente) {
+    for (int i = 65; i <= 88; ++i) mSatelitesConstruccion[i].numero = 0;
+    mCuentaGLO = 0;
+    mCicloGLOPendiente = false;
+    mCicloGLORecogiendo = true;
+  } else if (!glonass && mCicloGPSPendiente) {
+    for (int i = 1; i <= 32; ++i) mSatelitesConstruccion[i].numero = 0;
+    mCuentaGPS = 0;
+    mCicloGPSPendiente = false;
+    mCicloGPSRecogiendo = true;
+  }
+  for (int f = 4; f + 3 <= n; f += 4) {
+    int sat = Entero(n, c, f);
+    if (!((sat >= 1 && sat <= 32) || (sat >= 65 && sat <= 88))) continue;
+    SateliteGPS& s = mSatelitesConstruccion[sat];
+    s.numero = sat;
+    s.elevacion = Real(n, c, f + 1);
+    s.azimut = Real(n, c, f + 2);
+    s.senalRuido = Entero(n, c, f + 3);
+    s.reservado[0] = s.reservado[1] = s.reservado[2] = 0;
+    s.reservadoReal = 0.0;
+    s.marcaParser = 0;
+    s.glonass = glonass ? 1 : 0;
+    if (glonass) ++mCuentaGLO;
+    else ++mCuentaGPS;
+  }
+  return 0;
+}
+
+int CObjetoGPSDravon::ProcesarVersion(int n, char** c) {
+  if (n < 10) return -19;
+  std::snprintf(mInformacion, sizeof mInformacion,
+                "Device SN: %s\n \t\t\t\t\t\t\tSoftware v.: %s\n \t\t\t\t\t\t\tFirmware v.: %s\n \t\t\t\t\t\t\tGPS SN: "
+                "%s\n \t\t\t\t\t\t\tGPS FW: %s\n \t\t\t\t\t\t\tRadio SN: %s\n \t\t\t\t\t\t\tRadio FW: %s\n "
+                "\t\t\t\t\t\t\tModem IMEI: %s\n \t\t\t\t\t\t\tModem FW: %s\n",
+                Campo(n, c, 1), Campo(n, c, 2), Campo(n, c, 3), Campo(n, c, 4), Campo(n, c, 5), Campo(n, c, 6),
+                Campo(n, c, 7), Campo(n, c, 8), Campo(n, c, 9));
+  if (mEvento) SetEvent(mEvento);
+  return -19;
+}
+
+void CObjetoGPSDravon::ProcesarStatus(const char* linea) {
+  std::vector<std::string> t = Fichas(linea, ",\n");
+  auto hay = [&](std::size_t i) { return i < t.size(); };
+  for (std::size_t i = 1; i <= 6; ++i)
+    if (!hay(i)) return;
+  int rol = mRol.load() & 1;
+  double a = std::strtod(t[1].c_str(), nullptr);
+  double b = std::strtod(t[2].c_str(), nullptr);
+  int s = std::atoi(t[6].c_str());
+  if (s == 64) {
+    mConfigurado[rol] = 1;
+    mCanal[rol] = 0;
+  } else {
+    mConfigurado[rol] = 0;
+    mCanal[rol] = s;
+  }
+  if (!hay(7) || !hay(8)) return;
+  if (hay(9)) {
+    mModo[rol] = std::atoi(t[9].c_str());
+  } else {
+    mModo[rol] = -1;
+  }
+  const char* modelo = "TV340";
+  if (hay(9) && hay(10) && hay(11) && hay(12)) {
+    switch (std::atoi(t[12].c_str())) {
+      case 1:
+      case 2: modelo = "VOREN"; break;
+      case 3: modelo = "QZ7"; break;
+      case 4: modelo = "PLINTARO"; break;
+      case 5: modelo = "WX4"; break;
+      case 6: modelo = "TV340PLUS"; break;
+      default: break;
+    }
+  }
+  plat::CopyBounded(mModelo, sizeof mModelo, modelo);
+  char letra = a > 0.0 ? 'E' : 'I';
+  mBateria = a > 0.0 ? a : b;
+  std::snprintf(mTextoBateria, sizeof mTextoBateria, "%c%3.1lfv", letra, mBateria);
+  if (rol == 1) {
+    mBateriaMovil = mBateria;
+    plat::CopyBounded(mTextoBateriaMovil, sizeof mTextoBateriaMovil, mTextoBateria);
+  } else {
+    mBateriaBase = mBateria;
+    plat::CopyBounded(mTextoBateriaBase, sizeof mTextoBateriaBase, mTextoBateria);
+  }
+}
+
+void CObjetoGPSDravon::ProcesarVersiona(const char* linea) {
+  std::vector<std::string> t = CuerpoDeLog(linea, 4096);
+  // count, type, model, serial, hardware version, software version
+  if (t.size() < 6 || t[1] != "GPSCARD") return;
+  plat::CopyBounded(mNumeroSerie, sizeof mNumeroSerie, t[3]);
+  plat::CopyBounded(mVersionSoftware, sizeof mVersionSoftware, t[5]);
+}
+
+void CObjetoGPSDravon::GuardarRxStatus(const char* linea) {
+  char ruta[600];
+  std::snprintf(ruta, sizeof ruta, "%sRXSTATUS.txt", mCarpetaDatos);
+  std::string texto(linea);
+  if (plat::WriteFileAtomically(ruta, texto)) mRxStatusEscrito = true;
+}
+
+void CObjetoGPSDravon::ProcesarRefStation(const char* linea) {
+  std::vector<std::string> t = CuerpoDeLog(linea, 255);
+  // status, X, Y, Z, two skipped, station identifier up to '*'
+  auto numero = [&](std::size_t i, double& v) {
+    if (i >= t.size()) return false;
+    char* fin = nullptr;
+    v = std::strtod(t[i].c_str(), &fin);
+    return fin != t[i].c_str();
+  };
+  double x, y, z;
+  if (!numero(1, x) || !numero(2, y) || !numero(3, z)) {
+    mPosicionReferencia.x = kGPSSinValor;
+    return;
+  }
+  mPosicionReferencia.x = x;
+  mPosicionReferencia.y = y;
+  mPosicionReferencia.z = z;
+  if (t.size() > 6) {
+    std::string id = t[6].substr(0, t[6].find('*'));
+    plat::CopyBounded(mPosicionReferencia.nombre, sizeof mPosicionReferencia.nombre, id);
+  }
+}

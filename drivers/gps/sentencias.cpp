@@ -1,0 +1,177 @@
+// Line handling and the generic NMEA parsers of the base driver.
+#include "drivers/gps/sentencias.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cctype>
+#include <cstring>
+
+#include "drivers/gps/mensaje_gps.h"
+#include "drivers/gps/objeto_gps.h"
+#include "platform/core/text.h"
+
+using namespace sentencias;
+
+namespace {
+constexpr std::size_t kLongitudMaximaSentencia = 511;
+}
+
+bool CObjetoGPS::ComprobarSumaNMEA(const char* s) {
+  if (!s) return false;
+  std::size_t len = strnlen(s, kLongitudMaximaSentencia + 1);
+  if (len > kLongitudMaximaSentencia) return false;
+  const char* asterisco = std::strchr(s, '*');
+  if (!asterisco || !std::isxdigit(static_cast<unsigned char>(asterisco[1]))) return false;
+  unsigned long esperada = std::strtoul(asterisco + 1, nullptr, 16);
+  unsigned suma = 0;
+  for (const char* p = (s[0] == '$' ? s + 1 : s); p < asterisco; ++p) suma ^= static_cast<unsigned char>(*p);
+  return suma == esperada;
+}
+
+int CObjetoGPS::DividirCampos(const char* s) {
+  std::size_t len = std::strlen(s);
+  const char* ultimaComa = std::strrchr(s, ',');
+  const char* fin = nullptr;
+  if (ultimaComa) fin = std::strchr(ultimaComa, '*');
+  if (!fin) fin = len > 0 ? s + len - 1 : s;  // drop the closing '\r'
+  int n = 0;
+  const char* inicio = s;
+  while (true) {
+    const char* coma = static_cast<const char*>(std::memchr(inicio, ',', static_cast<std::size_t>(fin - inicio)));
+    const char* finCampo = coma ? coma : fin;
+    std::size_t largo = static_cast<std::size_t>(finCampo - inicio);
+    if (n >= kNumeroCampos || largo >= kLongitudCampo) return 0;
+    std::memcpy(mCampos[n], inicio, largo);
+    mCampos[n][largo] = '\0';
+    ++n;
+    if (!coma) break;
+    inicio = coma + 1;
+  }
+  return n;
+}
+
+int CObjetoGPS::ProcesarLinea(const char* linea) {
+  if (!linea) return -3;
+  std::lock_guard<std::recursive_mutex> lock(mCerrojo);
+  GetSystemTime(&mHoraUltimaLinea);
+  if (HWND ventana = mVentanaSentencias.load()) {
+    std::size_t len = std::strlen(linea);
+    if (char* copia = static_cast<char*>(std::malloc(len + 1))) {
+      std::memcpy(copia, linea, len + 1);
+      // The window frees what it receives; what never reached it is ours.
+      if (!PublicarMensajeGPS(ventana, kAvisoSentencia, reinterpret_cast<LPARAM>(copia))) std::free(copia);
+    }
+  }
+  std::size_t len = strnlen(linea, kLongitudMaximaSentencia + 1);
+  if (len < 6 || linea[0] != '$' || linea[len - 1] != '\r' || !ComprobarSumaNMEA(linea)) return -3;
+  int n = DividirCampos(linea);
+  if (n == 0) return -10;
+  return ProcesarSentencia(mCampos[0], n, mCampos);
+}
+
+int CObjetoGPS::ProcesarSentencia(const char* nombre, int n, char** c) {
+  std::lock_guard<std::recursive_mutex> lock(mCerrojo);
+  if (std::strstr(nombre, "GGA")) return ProcesarGGA(n, c);
+  if (std::strstr(nombre, "GLL")) return ProcesarGLL(n, c);
+  if (std::strstr(nombre, "GSA")) return ProcesarGSA(n, c);
+  if (std::strstr(nombre, "GSV")) return ProcesarGSV(n, c);
+  if (std::strstr(nombre, "ZDA")) return ProcesarZDA(n, c);
+  return -12;
+}
+
+int CObjetoGPS::ProcesarGGA(int n, char** c) {
+  if (n < 10) return -11;
+  plat::CopyBounded(mHoraUTC, sizeof mHoraUTC, Campo(n, c, 1));
+  mLatitud = Coordenada(n, c, 2, 'S');
+  mHemisferioLatitud = Letra(n, c, 3);
+  mLongitud = Coordenada(n, c, 4, 'W');
+  mHemisferioLongitud = Letra(n, c, 5);
+  mSatelitesUsadosPosicion = Entero(n, c, 7);
+  mSatelitesUsados = mSatelitesUsadosPosicion + mSatelitesUsadosSegundo;
+  mAltura = Real(n, c, 9);
+  if (n > 11) {
+    mSeparacionGeoide = Real(n, c, 11);
+    mAltura += mSeparacionGeoide;
+  }
+  if (mLatitud == 0.0 && mLongitud == 0.0) return -11;
+  GetSystemTime(&mHoraUltimaPosicion);
+  AvisarCambioCalidad();
+  return 0;
+}
+
+int CObjetoGPS::ProcesarGLL(int n, char** c) {
+  if (n < 6) return -11;
+  mLatitud = Coordenada(n, c, 1, 'S');
+  mHemisferioLatitud = Letra(n, c, 2);
+  mLongitud = Coordenada(n, c, 3, 'W');
+  mHemisferioLongitud = Letra(n, c, 4);
+  return Letra(n, c, 6) == 'A' ? 0 : -11;
+}
+
+int CObjetoGPS::ProcesarGSA(int n, char** c) {
+  if (n < 17) return -7;
+  for (int i = 0; i <= 32; ++i) mSatelites[i].usado = mSatelitesConstruccion[i].usado = 0;
+  for (int i = 3; i <= 14; ++i) {
+    if (Vacio(n, c, i)) continue;
+    int sat = Entero(n, c, i);
+    if (sat < 0 || sat > 32) continue;
+    mSatelites[sat].usado = mSatelitesConstruccion[sat].usado = 1;
+    mSatelites[sat].glonass = mSatelitesConstruccion[sat].glonass = 0;
+  }
+  mPDOP = Real(n, c, 15);
+  mHDOP = Real(n, c, 16);
+  mVDOP = Real(n, c, 17);
+  return 0;
+}
+
+int CObjetoGPS::ProcesarGSV(int n, char** c) {
+  if (n < 5) return -7;
+  int total = Entero(n, c, 1);
+  int mensaje = Entero(n, c, 2);
+  int visibles = Entero(n, c, 3);
+  if (mensaje == 1)
+    for (int i = 0; i <= 32; ++i) mSatelitesConstruccion[i].numero = 0;
+  int grupos = visibles - 4 * (mensaje - 1);
+  if (grupos > 4) grupos = 4;
+  for (int g = 0; g < grupos; ++g) {
+    int f = 4 + 4 * g;
+    int sat = Entero(n, c, f);
+    if (sat < 0 || sat > 32) return -7;
+    SateliteGPS& s = mSatelitesConstruccion[sat];
+    s.numero = sat;
+    s.elevacion = Real(n, c, f + 1);
+    s.azimut = Real(n, c, f + 2);
+    s.senalRuido = Entero(n, c, f + 3);
+    s.reservado[0] = s.reservado[1] = s.reservado[2] = 0;
+    s.reservadoReal = 0.0;
+    s.marcaParser = -1;
+  }
+  if (mensaje == total) {
+    mSatelitesVisiblesGPS = visibles;
+    mSatelitesVisibles = visibles + mSatelitesVisiblesGLONASS;
+    std::memcpy(&mSatelites[0], &mSatelitesConstruccion[0], 33 * sizeof(SateliteGPS));
+  }
+  return 0;
+}
+
+int CObjetoGPS::ProcesarZDA(int n, char** c) {
+  if (n < 5) return -10;
+  std::snprintf(mFechaUTC, sizeof mFechaUTC, "%02d/%02d/%02d", Entero(n, c, 2), Entero(n, c, 3), Entero(n, c, 4));
+  return 0;
+}
+
+void CObjetoGPS::AvisarCambioCalidad() {
+  int codigo = 0;
+  if (!ObtenerTipoSolucion(&codigo)) return;
+  int clase = ClaseCalidad(codigo);
+  if (clase < 0 || clase == mClaseAnunciada) return;
+  // Within the hold-off the change waits; a later fix announces the net
+  // change since the last notice, so no rise or fall is lost.
+  std::uint64_t ahora = plat::NowMs();
+  if (ahora - mMsUltimoAviso <= 5000) return;
+  WPARAM aviso = clase > mClaseAnunciada ? kAvisoCalidadSube : kAvisoCalidadBaja;
+  if (HWND ventana = mVentanaCalidad.load()) PublicarMensajeGPS(ventana, aviso, 0);
+  mClaseAnunciada = clase;
+  mMsUltimoAviso = ahora;
+  GetSystemTime(&mHoraUltimoAviso);
+}
