@@ -1,0 +1,48 @@
+#include "gnss/tests/fakes/objeto_gps_prueba.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "drivers/dravon/objeto_gps_dravon.h"
+#include "platform/core/text.h"
+
+#define EXPORTAR extern "C" __attribute__((visibility("default")))
+
+namespace {
+ControlGPSPrueba gControl = {0, 0, 0, 0, 0, 1, "", ""};
+
+void Anotar(const char* texto) {
+  std::size_t n = std::strlen(gControl.registro);
+  std::snprintf(gControl.registro + n, sizeof gControl.registro - n, "%s", texto);
+}
+
+class CObjetoGPSPrueba : public CObjetoGPSDravon {
+ public:
+  int AbrirPuerto(const char* prefijo, int puerto, int baudios, int, int, int, int, BYTE rol, int,
+                  char* error) override {
+    char texto[96];
+    std::snprintf(texto, sizeof texto, "open %s%d %d bt%d;", prefijo, puerto, baudios, rol);
+    Anotar(texto);
+    if (!gControl.abrirResultado && error) plat::CopyBounded(error, kLongitudTexto, gControl.errorAlAbrir);
+    return gControl.abrirResultado;
+  }
+  int CerrarPuerto(int modo, char*) override {
+    Anotar(("close " + std::to_string(modo) + ";").c_str());
+    return 1;
+  }
+  int SegundosSinDatos() override { return gControl.segundosSinDatos; }
+  int GPSInterno() override { return gControl.interno; }
+  int EstadoEnlaceBase() override { return gControl.estadoBase; }
+  int EstadoEnlaceMovil() override { return gControl.estadoMovil; }
+  CObjetoGPS* Iniciar() override {
+    ++gControl.iniciado;
+    return this;
+  }
+};
+}  // namespace
+
+EXPORTAR ControlGPSPrueba* ControlPrueba() { return &gControl; }
+EXPORTAR CObjetoGPSPrueba gObjetoGPS;
+CObjetoGPSPrueba gObjetoGPS;
+EXPORTAR int numComandosEspeciales() { return 0; }

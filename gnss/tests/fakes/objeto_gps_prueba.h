@@ -1,0 +1,15 @@
+#pragma once
+// Controls of the test receiver driver GPS_PRUEBA (the Dravon driver with the
+// link-side answers set by the test and the port calls recorded), exported
+// under these names.
+struct ControlGPSPrueba {
+  int segundosSinDatos;
+  int interno;
+  int estadoBase, estadoMovil;
+  int iniciado;
+  int abrirResultado;
+  char errorAlAbrir[64];
+  char registro[512];  // "open COM1 9600 bt0;close 1;..."
+};
+using FnControlGPSPrueba = ControlGPSPrueba* (*)();
+inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
