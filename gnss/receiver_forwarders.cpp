@@ -22,6 +22,8 @@ int gReceptorInterno = 0;
 int gComprobacionesPeriodicas = 1;
 int gConfigurarMovilPendiente = 1;
 char gEstiloActual[64] = "";
+double gAlturaAntena = 0.0;
+int gEsperandoEnlace = 0;
 int gPuertoLibretaReceptor = -1;
 int gReceptorPorBluetooth = -1;
 

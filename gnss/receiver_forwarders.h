@@ -3,6 +3,7 @@
 // object. With no driver each answers a fixed fallback, so every screen works
 // (showing nothing) without a receiver. Fix fields are read as one snapshot.
 #include "drivers/gps/objeto_gps.h"
+#include "gnss/receiver_services.h"
 #include "platform/core/types.h"
 #include "shell/block_vector.h"
 #include "shell/fixed_text.h"
