@@ -2,10 +2,12 @@
 // in percent, and one of tangent length (T), curve parameter (R) or sag (F).
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
@@ -82,3 +84,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarRasDeClipALZ(const char* origen, const char* d
     if (!plugin::LineaRasante(salida, f.pk, f.cota, f.kv, f.t, f.flecha)) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarRasDeClipALZ), EntradaPlugin>);

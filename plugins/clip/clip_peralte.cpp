@@ -1,9 +1,11 @@
 // Superelevation table: station and left value, and the right value with its
 // sign changed (the left one's when the row has none).
 #include <string_view>
+#include <type_traits>
 
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/text_lines.h"
 
@@ -21,3 +23,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarPerDeClip(const char* origen, const char* dest
   }
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarPerDeClip), EntradaPlugin>);

@@ -2,9 +2,11 @@
 // line belong to the element that ends there, so they move one element back.
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/text_lines.h"
 
@@ -60,3 +62,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarEjeDeClipPLT(const char* origen, const char* d
     if (!plugin::LineaEje(salida, el.pk, el.x, el.y, el.acimut, el.parametro, el.radio)) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarEjeDeClipPLT), EntradaPlugin>);

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "plugins/common/fields.h"
 #include "plugins/common/output_text.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
 
@@ -103,3 +105,7 @@ FIELDORA_PLUGIN_ENTRY int ImportarTraDeClipPRNPlataforma(const char* origen, con
 FIELDORA_PLUGIN_ENTRY int ImportarTraDeClipPRNSubrasante(const char* origen, const char* destino) {
   return Importar(origen, destino, kSubrasante);
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarTraDeClipPRNPlataforma), EntradaPlugin>);
+static_assert(std::is_same_v<decltype(&ImportarTraDeClipPRNSubrasante), EntradaPlugin>);

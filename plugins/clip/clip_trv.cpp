@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "plugins/common/fields.h"
 #include "plugins/common/output_text.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/text_lines.h"
 
 namespace {
@@ -89,3 +91,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarTraDeClipTRV(const char* origen, const char* d
   if (!algun) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarTraDeClipTRV), EntradaPlugin>);

@@ -3,11 +3,13 @@
 // the radii of the neighbouring elements.
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
@@ -137,3 +139,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarEjeDeInroads(const char* origen, const char* d
     if (!plugin::LineaEje(salida, el.pk, el.x, el.y, el.acimut, el.parametro, el.radio)) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarEjeDeInroads), EntradaPlugin>);

@@ -2,11 +2,13 @@
 // and the row after it give two tangents whose intersection is the vertex.
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
@@ -147,3 +149,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarRasDeInroads(const char* origen, const char* d
     if (!plugin::LineaRasante(salida, x.pk, x.cota, x.kv, x.t, x.flecha)) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarRasDeInroads), EntradaPlugin>);

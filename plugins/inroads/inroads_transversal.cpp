@@ -2,11 +2,13 @@
 // where a section passes from the left side to the right without one.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/common/fields.h"
 #include "plugins/common/output_text.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
 
@@ -56,3 +58,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarTraDeInroads(const char* origen, const char* d
       return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarTraDeInroads), EntradaPlugin>);

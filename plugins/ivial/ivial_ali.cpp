@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/road_math.h"
 #include "plugins/common/text_lines.h"
@@ -131,3 +133,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarEjeDeIvialAli(const char* origen, const char* 
     if (!plugin::LineaEje(salida, el.pk, el.x, el.y, el.acimut, el.parametro, el.radio)) return 0;
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarEjeDeIvialAli), EntradaPlugin>);

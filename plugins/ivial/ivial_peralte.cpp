@@ -1,9 +1,11 @@
 // Superelevation table: number, station and the right value negated, the
 // left value from the fifth field, else the fourth.
 #include <string_view>
+#include <type_traits>
 
 #include "plugins/common/fields.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/road_lines.h"
 #include "plugins/common/text_lines.h"
 
@@ -23,3 +25,6 @@ FIELDORA_PLUGIN_ENTRY int ImportarPerDeIvial(const char* origen, const char* des
   }
   return salida.Grabar(destino) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarPerDeIvial), EntradaPlugin>);

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "plugins/common/fields.h"
 #include "plugins/common/output_text.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/point_lines.h"
 #include "plugins/shapex/shapelib_hooks.h"
 
@@ -230,3 +232,7 @@ FIELDORA_PLUGIN_ENTRY int ExportarPuntosToShapex(const char* origen, const char*
   }
   return 1;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ImportarPuntosDeShapex), EntradaPlugin>);
+static_assert(std::is_same_v<decltype(&ExportarPuntosToShapex), EntradaPlugin>);

@@ -1,11 +1,13 @@
 // Points to and from plain text: the three exports write one line per point
 // of a program point file; the import hands a text point file over as is.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/files.h"
 #include "plugins/common/output_text.h"
 #include "plugins/common/plugin_export.h"
+#include "plugins/plugin_entries.h"
 #include "plugins/common/point_lines.h"
 
 namespace {
@@ -58,3 +60,9 @@ FIELDORA_PLUGIN_ENTRY int ImportarPuntos(const char* origen, const char* destino
   if (origen == nullptr || destino == nullptr || *origen == '\0' || *destino == '\0') return 0;
   return CopyFile(origen, destino, FALSE) ? 1 : 0;
 }
+
+// The program calls these through its entry type.
+static_assert(std::is_same_v<decltype(&ExportaPuntosConComas), EntradaPlugin>);
+static_assert(std::is_same_v<decltype(&ExportaPuntosConTabulador), EntradaPlugin>);
+static_assert(std::is_same_v<decltype(&ExportaPuntosConEspacios), EntradaPlugin>);
+static_assert(std::is_same_v<decltype(&ImportarPuntos), EntradaPlugin>);
