@@ -79,6 +79,7 @@ TEST(ClipALZ, SuffixesGiveOneVertex) {
               1)
         << valor;
     EXPECT_EQ(salida, esperado) << valor;
+    plugtest::ComprobarRasante(salida, {{0, 100}, {200, 104}, {250, 104.375}, {300, 103.5}, {500, 97.5}});
   }
 }
 

@@ -152,6 +152,8 @@ TEST(InroadsRasante, TangentsToVertices) {
   ASSERT_EQ(Convertir(root, "ImportarRasDeInroads", "* vertical\r\n" + cabecera + filas, salida), 1);
   EXPECT_EQ(salida, "0.000\t100.000\t0.000\t0.000\t0.000\n250.000\t105.000\t2000.000\t50.000\t0.625\n"
                     "500.000\t97.500\t0.000\t0.000\t0.000\n");
+  // The program's grade line passes through the table's rows and sags at the vertex.
+  plugtest::ComprobarRasante(salida, {{0, 100}, {100, 102}, {200, 104}, {250, 104.375}, {300, 103.5}, {500, 97.5}});
   // Circular curves: the radius from the tangent length and the deflection.
   std::string circular = filas;
   circular.replace(circular.find("PAR"), 3, "CIR");

@@ -108,6 +108,7 @@ TEST(IvialLsr, FreeAndFixedColumnVertices) {
             1);
   EXPECT_EQ(salida, "0.000\t100.000\t0.000\t0.000\t0.000\n250.000\t105.000\t2000.000\t50.000\t0.625\n"
                     "500.000\t97.500\t0.000\t0.000\t0.000\n");
+  plugtest::ComprobarRasante(salida, {{0, 100}, {200, 104}, {250, 104.375}, {300, 103.5}, {500, 97.5}});
   // Digits grouped with a blank inside a fixed-column station.
   ASSERT_EQ(Convertir(root, "ImportarRasDeIvialLsr",
                       "PK COTA\n1000 100\n" +

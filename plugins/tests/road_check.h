@@ -1,8 +1,7 @@
 #pragma once
 // Checks on the alignment files the road-design plug-ins write: the file is
-// read back with the program's own record reader, and each element is
-// followed from its start by integrating its curvature (straight 0, arc 1/R,
-// clothoid linear between the neighbouring radii) to see that it reaches the
+// loaded with the program's own alignment reader, and each element is
+// evaluated by the road model from its record to its end, which must be the
 // source's next point.
 #include <gtest/gtest.h>
 
@@ -11,22 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "road/alignment_record_io.h"
+#include "platform/core/files.h"
+#include "road/evaluacion_eje.h"
+#include "road/fichero_eje.h"
+#include "road/rasante.h"
 
 namespace plugtest {
 
+// Loads an alignment file's text as the program does (needs a program root).
 inline std::vector<RegistroEje> LeerEje(const std::string& texto) {
-  std::vector<RegistroEje> r;
   std::istringstream in(texto);
   std::string linea;
+  int lineas = 0;
   while (std::getline(in, linea)) {
-    EXPECT_LT(linea.size() + 1, 256u);
-    std::vector<char> buf(linea.begin(), linea.end());
-    buf.push_back('\0');
-    RegistroEje e;
-    EXPECT_EQ(LeerRegistroEje(e, buf.data()), 1) << linea;
-    r.push_back(e);
+    EXPECT_LT(linea.size() + 1, 256u) << linea;
+    ++lineas;
   }
+  std::vector<RegistroEje> r;
+  EXPECT_TRUE(plat::WriteFileAtomically("\\leido.eje", texto));
+  EXPECT_EQ(CargarEjeDeFichero(r, "\\leido.eje"), 1);
+  EXPECT_EQ(static_cast<int>(r.size()), lineas);
   return r;
 }
 
@@ -36,51 +39,60 @@ struct PuntoFuente {
 
 inline double Curvatura(double radio) { return radio == 0.0 ? 0.0 : 1.0 / radio; }
 
-// Point and azimuth (gons) at distance t along element i.
-inline void Seguir(const std::vector<RegistroEje>& r, std::size_t i, double t, double& x, double& y, double& az) {
-  const RegistroEje& e = r[i];
-  double L = r[i + 1].PK - e.PK;
-  double k1 = 0, k2 = 0;
-  if (e.Tipo == kEjeArco) {
-    k1 = k2 = Curvatura(e.Radio);
-  } else if (e.Tipo == kEjeClotoide) {
-    k1 = i > 0 ? Curvatura(r[i - 1].Radio) : 0.0;
-    k2 = Curvatura(e.Radio);
-  }
-  const double a0 = e.Acimut * M_PI / 200.0;
-  auto theta = [&](double s) { return a0 + k1 * s + (L > 0 ? (k2 - k1) * s * s / (2 * L) : 0.0); };
-  const int n = 2000;
-  double h = t / n, sx = 0, sy = 0;
-  for (int k = 0; k <= n; ++k) {
-    double w = (k == 0 || k == n) ? 1 : (k % 2 ? 4 : 2);
-    sx += w * std::sin(theta(k * h));
-    sy += w * std::cos(theta(k * h));
-  }
-  x = e.X + sx * h / 3;
-  y = e.Y + sy * h / 3;
-  az = theta(t) * 200.0 / M_PI;
-}
-
-// Records at the source's stations and points, and every element reaching
-// the next point within 1 mm with the next azimuth.
-inline void ComprobarGeometria(const std::vector<RegistroEje>& r, const std::vector<PuntoFuente>& fuente) {
+// Records at the source's stations and points, and every element, evaluated
+// by the road model, reaching the next point within 1 mm with its azimuth.
+inline void ComprobarGeometria(std::vector<RegistroEje> r, const std::vector<PuntoFuente>& fuente) {
   ASSERT_EQ(r.size(), fuente.size());
-  for (std::size_t i = 0; i < r.size(); ++i) {
+  const int n = static_cast<int>(r.size());
+  CompletarLongitudesEje(r.data(), n);
+  for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(r[i].PK, fuente[i].pk, 0.0005) << "record " << i;
     EXPECT_NEAR(r[i].X, fuente[i].x, 0.0006) << "record " << i;
     EXPECT_NEAR(r[i].Y, fuente[i].y, 0.0006) << "record " << i;
     EXPECT_NEAR(r[i].Acimut, fuente[i].acimut, 0.0001) << "record " << i;
-    if (i + 1 == r.size()) break;
-    if (r[i].Tipo == kEjeClotoide) {
-      // The parameter agrees with the length and the change of curvature.
-      double dk = std::fabs(Curvatura(r[i].Radio) - (i > 0 ? Curvatura(r[i - 1].Radio) : 0.0));
-      double L = r[i + 1].PK - r[i].PK;
-      EXPECT_NEAR(r[i].Parametro * r[i].Parametro * dk, L, 0.01) << "record " << i;
+    if (i + 1 == n) break;
+    double fin = r[i + 1].PK;
+    CPunto3D p;
+    double az = 0, radio = 0;
+    switch (r[i].Tipo) {
+      case kEjeRecta: PuntoEnRecta(r.data(), i, fin, p, az, radio); break;
+      case kEjeArco: PuntoEnArco(r.data(), i, fin, p, az, radio); break;
+      default: {
+        // The parameter agrees with the length and the change of curvature.
+        double dk = std::fabs(Curvatura(r[i].Radio) - (i > 0 ? Curvatura(r[i - 1].Radio) : 0.0));
+        EXPECT_NEAR(r[i].Parametro * r[i].Parametro * dk, fin - r[i].PK, 0.01) << "record " << i;
+        PuntoEnClotoide(r.data(), i, fin, 0.0, p, az, radio);
+      }
     }
-    double x, y, az;
-    Seguir(r, i, r[i + 1].PK - r[i].PK, x, y, az);
-    EXPECT_NEAR(std::hypot(x - fuente[i + 1].x, y - fuente[i + 1].y), 0.0, 0.001) << "element " << i;
-    EXPECT_NEAR(az, fuente[i + 1].acimut, 0.001) << "element " << i;
+    EXPECT_NEAR(std::hypot(p.X() - fuente[i + 1].x, p.Y() - fuente[i + 1].y), 0.0, 0.001) << "element " << i;
+    EXPECT_NEAR(std::remainder(az - fuente[i + 1].acimut, 400.0), 0.0, 0.001) << "element " << i;
+  }
+  // Between the records the model follows the elements: halfway along each
+  // the point lies within the chord's reach of both ends.
+  for (int i = 0; i + 1 < n; ++i) {
+    CPunto3D p;
+    double az, radio;
+    double medio = (r[i].PK + r[i + 1].PK) / 2;
+    ASSERT_EQ(PuntoEnEje(n, r.data(), medio, 0.0, p, az, radio), 1) << medio;
+    double mitad = (r[i + 1].PK - r[i].PK) / 2;
+    EXPECT_LE(std::hypot(p.X() - fuente[i].x, p.Y() - fuente[i].y), mitad + 0.001) << "element " << i;
+    EXPECT_LE(std::hypot(p.X() - fuente[i + 1].x, p.Y() - fuente[i + 1].y), mitad + 0.001) << "element " << i;
+  }
+}
+
+// A grade-line file's text loaded by the program's reader and evaluated with
+// parabolic curves at the source's stations.
+struct CotaFuente {
+  double pk, cota;
+};
+inline void ComprobarRasante(const std::string& texto, const std::vector<CotaFuente>& fuente) {
+  ASSERT_TRUE(plat::WriteFileAtomically("\\leido.ras", texto));
+  std::vector<ElementoRasante> v;
+  ASSERT_EQ(LeerRasanteDeFichero(v, "\\leido.ras"), 1);
+  for (const CotaFuente& f : fuente) {
+    double cota = 0;
+    ASSERT_EQ(CotaRasanteEnPK(static_cast<int>(v.size()), v.data(), f.pk, cota, 1), 1) << f.pk;
+    EXPECT_NEAR(cota, f.cota, 0.001) << f.pk;
   }
 }
 
