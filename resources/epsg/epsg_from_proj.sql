@@ -99,9 +99,16 @@ INSERT INTO "coordinate reference system"
 CREATE TABLE "coordinate_operation method" (
   COORD_OP_METHOD_CODE INTEGER PRIMARY KEY, COORD_OP_METHOD_NAME TEXT, REVERSE_OP INTEGER, FORMULA TEXT, EXAMPLE TEXT,
   REMARKS TEXT, INFORMATION_SOURCE TEXT, DATA_SOURCE TEXT, REVISION_DATE TEXT, CHANGE_ID TEXT, DEPRECATED INTEGER);
-INSERT INTO "coordinate_operation method"
-  SELECT CAST(code AS INTEGER), name, NULL, NULL, NULL, NULL, NULL, 'EPSG', (SELECT d FROM fecha), NULL, 0
-  FROM p.coordinate_operation_method WHERE auth_name = 'EPSG';
+-- Methods are named where they are used (PROJ's own method table is partial).
+CREATE TEMP TABLE metodo_usado AS
+  SELECT method_code AS c, method_name AS n FROM p.conversion WHERE method_auth_name = 'EPSG'
+  UNION SELECT method_code, method_name FROM p.helmert_transformation WHERE method_auth_name = 'EPSG'
+  UNION SELECT method_code, method_name FROM p.grid_transformation WHERE method_auth_name = 'EPSG'
+  UNION SELECT method_code, method_name FROM p.other_transformation WHERE method_auth_name = 'EPSG'
+  UNION SELECT code, name FROM p.coordinate_operation_method WHERE auth_name = 'EPSG';
+INSERT OR IGNORE INTO "coordinate_operation method"
+  SELECT CAST(c AS INTEGER), MIN(n), NULL, NULL, NULL, NULL, NULL, 'EPSG', (SELECT d FROM fecha), NULL, 0
+  FROM metodo_usado GROUP BY CAST(c AS INTEGER);
 
 CREATE TABLE coordinate_operation (
   COORD_OP_CODE INTEGER PRIMARY KEY, COORD_OP_NAME TEXT, COORD_OP_TYPE TEXT, SOURCE_CRS_CODE INTEGER,
