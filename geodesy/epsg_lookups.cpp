@@ -46,22 +46,30 @@ const char kParametrosTransformacion[] =
     "LEFT JOIN \"unit of measure\" u ON u.UOM_CODE = v.UOM_CODE "
     "WHERE o.COORD_OP_CODE = ?1 ORDER BY pu.SORT_ORDER";
 
-// The non-NULL values of a parameter statement, as texts, in order; false
-// when the database or the statement fails.
-bool Valores(const char* carpeta, const char* sql, const char* codigo, char* error, std::vector<std::string>& valores) {
+// A parameter value: a file reference (text) or a number read at full precision.
+struct Valor {
+  std::string texto;
+  double numero = 0;
+};
+
+// The non-NULL values of a parameter statement, in order; false when the
+// database or the statement fails.
+bool Valores(const char* carpeta, const char* sql, const char* codigo, char* error, std::vector<Valor>& valores) {
   ConexionEPSG con;
   if (!con.Abrir(carpeta, error)) return false;
   sqlite3_stmt* st = con.Preparar(sql, error);
   if (!st) return false;
   EnlazarTexto(st, 1, codigo);
   while (sqlite3_step(st) == SQLITE_ROW) {
-    std::string t;
-    if (ColumnaTexto(st, 0, t)) valores.push_back(t);
+    Valor v;
+    int tipo = sqlite3_column_type(st, 0);
+    if (tipo == SQLITE_NULL) continue;
+    ColumnaTexto(st, 0, v.texto);
+    v.numero = tipo == SQLITE_TEXT ? std::strtod(v.texto.c_str(), nullptr) : sqlite3_column_double(st, 0);
+    valores.push_back(v);
   }
   return true;
 }
-
-double Real(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
 // Frame shared by the four lookups: user file, then database.
 template <typename Vector>
@@ -100,10 +108,10 @@ int CVectorSRCEPSG::CargarConParametros(const char* carpeta, const char* codigo,
   SRCEPSG& s = Elemento(0);
   CVectorDatumsEPSG datums;
   if (!datums.BuscarCodigo(carpeta, s.codigoDatum, 1, error)) return 0;
-  std::vector<std::string> t;
+  std::vector<Valor> t;
   if (!Valores(carpeta, kParametrosProyeccion, s.codigo, error, t)) return 0;
   std::vector<double> n;
-  for (const std::string& x : t) n.push_back(Real(x));
+  for (const Valor& x : t) n.push_back(x.numero);
   switch (s.metodo) {
     case 1:
     case 4:
@@ -136,22 +144,25 @@ int CVectorTransformacionesDatumEPSG::CargarConParametros(const char* carpeta, c
   TransformacionDatumEPSG& t = Elemento(0);
   CVectorDatumsEPSG datums;
   if (!datums.BuscarCodigo(carpeta, t.datumOrigen, 1, error)) return 0;
-  std::vector<std::string> v;
-  if (!Valores(carpeta, kParametrosTransformacion, t.codigo, error, v)) return 0;
+  std::vector<Valor> w;
+  if (!Valores(carpeta, kParametrosTransformacion, t.codigo, error, w)) return 0;
+  std::vector<double> v;
+  for (const Valor& x : w) v.push_back(x.numero);
   switch (t.metodo) {
     case 0:
       if (v.size() != 3) return 0;
-      t.dX = Real(v[0]), t.dY = Real(v[1]), t.dZ = Real(v[2]);
+      t.dX = v[0], t.dY = v[1], t.dZ = v[2];
       t.rX = t.rY = t.rZ = t.escala = 0;
       return 1;
     case 1:
       if (v.size() != 7) return 0;
-      t.dX = Real(v[0]), t.dY = Real(v[1]), t.dZ = Real(v[2]);
-      t.rX = Real(v[3]), t.rY = Real(v[4]), t.rZ = Real(v[5]), t.escala = Real(v[6]);
+      t.dX = v[0], t.dY = v[1], t.dZ = v[2];
+      t.rX = v[3], t.rY = v[4], t.rZ = v[5], t.escala = v[6];
       return 1;
     case 2:
       if (v.size() != 1) return 0;
-      plat::CopyBounded(t.fichero, sizeof t.fichero, v[0]);
+      if (w[0].texto.empty()) return 0;
+      plat::CopyBounded(t.fichero, sizeof t.fichero, w[0].texto);
       return 1;
     default:
       return 0;

@@ -128,7 +128,9 @@ int Consultar(Vector& v, const char* carpeta, FiltroConsultaEPSG& filtro, char* 
   return 1;
 }
 
+// Numbers at full precision (a text rendering would keep 15 digits only).
 double NumeroColumna(sqlite3_stmt* st, int col) {
+  if (sqlite3_column_type(st, col) != SQLITE_TEXT) return sqlite3_column_double(st, col);
   std::string t;
   ColumnaTexto(st, col, t);
   return std::strtod(t.c_str(), nullptr);
