@@ -112,10 +112,12 @@ void DefinicionProjUTM(char* texto, const DefinicionSRC& def, int conDatum) {
   Completar(texto, def, conDatum, cabe);
 }
 
+// Angles and scale factors take ten decimals: seven (a centimetre of latitude,
+// 2e-8 of scale) moved points of real systems by several millimetres.
 void DefinicionProjTransversaMercator(char* texto, const DefinicionSRC& def, int conDatum) {
   texto[0] = '\0';
   Completar(texto, def, conDatum,
-            Anadir(texto, "+proj=tmerc +lat_0=%0.7lf +lon_0=%0.7lf +k_0=%0.7lf +x_0=%0.7lf +y_0=%0.7lf ",
+            Anadir(texto, "+proj=tmerc +lat_0=%0.10lf +lon_0=%0.10lf +k_0=%0.10lf +x_0=%0.7lf +y_0=%0.7lf ",
                    def.lat_0, def.lon_0, def.k_0, def.x_0, def.y_0));
 }
 
@@ -123,7 +125,7 @@ void DefinicionProjLambert2SP(char* texto, const DefinicionSRC& def, int conDatu
   texto[0] = '\0';
   Completar(texto, def, conDatum,
             Anadir(texto,
-                   "+proj=lcc +lat_1=%0.7lf +lat_2=%0.7lf +lat_0=%0.7lf +lon_0=%0.7lf +x_0=%0.7lf "
+                   "+proj=lcc +lat_1=%0.10lf +lat_2=%0.10lf +lat_0=%0.10lf +lon_0=%0.10lf +x_0=%0.7lf "
                    "+y_0=%0.7lf ",
                    def.lat_1, def.lat_2, def.lat_0, def.lon_0, def.x_0, def.y_0));
 }
@@ -131,21 +133,21 @@ void DefinicionProjLambert2SP(char* texto, const DefinicionSRC& def, int conDatu
 void DefinicionProjLambert1SP(char* texto, const DefinicionSRC& def, int conDatum) {
   texto[0] = '\0';
   Completar(texto, def, conDatum,
-            Anadir(texto, "+proj=lcc +lat_1=%0.7lf +lon_0=%0.7lf +k_0=%0.7lf +x_0=%0.7lf +y_0=%0.7lf ",
+            Anadir(texto, "+proj=lcc +lat_1=%0.10lf +lon_0=%0.10lf +k_0=%0.10lf +x_0=%0.7lf +y_0=%0.7lf ",
                    def.lat_1, def.lon_0, def.k_0, def.x_0, def.y_0));
 }
 
 void DefinicionProjEstereograficaDoble(char* texto, const DefinicionSRC& def, int conDatum) {
   texto[0] = '\0';
   Completar(texto, def, conDatum,
-            Anadir(texto, "+proj=sterea +lat_0=%0.7lf +lon_0=%0.7lf +k_0=%0.7lf +x_0=%0.7lf +y_0=%0.7lf ",
+            Anadir(texto, "+proj=sterea +lat_0=%0.10lf +lon_0=%0.10lf +k_0=%0.10lf +x_0=%0.7lf +y_0=%0.7lf ",
                    def.lat_0, def.lon_0, def.k_0, def.x_0, def.y_0));
 }
 
 void DefinicionProjCassini(char* texto, const DefinicionSRC& def, int conDatum) {
   texto[0] = '\0';
   Completar(texto, def, conDatum,
-            Anadir(texto, "+proj=cass +lat_0=%0.7lf +lon_0=%0.7lf +x_0=%0.7lf +y_0=%0.7lf ", def.lat_0,
+            Anadir(texto, "+proj=cass +lat_0=%0.10lf +lon_0=%0.10lf +x_0=%0.7lf +y_0=%0.7lf ", def.lat_0,
                    def.lon_0, def.x_0, def.y_0));
 }
 

@@ -72,16 +72,16 @@ TEST(DefinicionProj, ProjectionPartsTakeTheirOwnFields) {
     const char* proyeccion;
   } casos[] = {
       {DefinicionProjTransversaMercator,
-       "+proj=tmerc +lat_0=40.5000000 +lon_0=-3.2500000 +k_0=0.9996000 +x_0=500000.0000000 +y_0=1000.0000000 "},
+       "+proj=tmerc +lat_0=40.5000000000 +lon_0=-3.2500000000 +k_0=0.9996000000 +x_0=500000.0000000 +y_0=1000.0000000 "},
       {DefinicionProjLambert2SP,
-       "+proj=lcc +lat_1=43.0000000 +lat_2=45.5000000 +lat_0=40.5000000 +lon_0=-3.2500000 +x_0=500000.0000000 "
+       "+proj=lcc +lat_1=43.0000000000 +lat_2=45.5000000000 +lat_0=40.5000000000 +lon_0=-3.2500000000 +x_0=500000.0000000 "
        "+y_0=1000.0000000 "},
       // One parallel: the latitude is the first standard parallel, not lat_0.
       {DefinicionProjLambert1SP,
-       "+proj=lcc +lat_1=43.0000000 +lon_0=-3.2500000 +k_0=0.9996000 +x_0=500000.0000000 +y_0=1000.0000000 "},
+       "+proj=lcc +lat_1=43.0000000000 +lon_0=-3.2500000000 +k_0=0.9996000000 +x_0=500000.0000000 +y_0=1000.0000000 "},
       {DefinicionProjEstereograficaDoble,
-       "+proj=sterea +lat_0=40.5000000 +lon_0=-3.2500000 +k_0=0.9996000 +x_0=500000.0000000 +y_0=1000.0000000 "},
-      {DefinicionProjCassini, "+proj=cass +lat_0=40.5000000 +lon_0=-3.2500000 +x_0=500000.0000000 +y_0=1000.0000000 "},
+       "+proj=sterea +lat_0=40.5000000000 +lon_0=-3.2500000000 +k_0=0.9996000000 +x_0=500000.0000000 +y_0=1000.0000000 "},
+      {DefinicionProjCassini, "+proj=cass +lat_0=40.5000000000 +lon_0=-3.2500000000 +x_0=500000.0000000 +y_0=1000.0000000 "},
       {DefinicionProjGeografica, "+proj=latlong "},
       {DefinicionProjGeocentrica, "+proj=geocent "},
   };
@@ -90,6 +90,15 @@ TEST(DefinicionProj, ProjectionPartsTakeTheirOwnFields) {
     c.builder(texto, d, 0);
     EXPECT_EQ(texto, std::string(c.proyeccion) + kElipsoideIntl + "  +no_defs");
   }
+}
+
+TEST(DefinicionProj, ScaleFactorsKeepTheirDigits) {
+  DefinicionSRC d = Base();
+  d.k_0 = 0.99987742;  // Lambert zone II
+  d.lat_1 = 46.8;
+  char texto[kLongitudDefinicionProj];
+  DefinicionProjLambert1SP(texto, d, 1);
+  EXPECT_NE(std::string(texto).find("+k_0=0.9998774200 "), std::string::npos) << texto;
 }
 
 TEST(DefinicionProj, LongGridPathWithBlanksIsCodedWhole) {
