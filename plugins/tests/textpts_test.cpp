@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gnss/library_module.h"
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
 #include "plugins/tests/plugin_call.h"
@@ -113,6 +114,20 @@ TEST(Vinculacion, MissingLibraryOrEntryAndPathsPassedThrough) {
   root.Write("\\a.pun", "P1 1 2 3\n");
   EXPECT_EQ(Llamar("TEXTPTS", "ExportaPuntosConEspacios", "\\a.pun", "\\b.txt"), 1);
   EXPECT_EQ(root.Read("\\b.txt"), "P1 1.000 2.000 3.000  \n");
+}
+
+TEST(Vinculacion, ThroughTheProgramsLibraryModule) {
+  plat::testing::TempRoot root;
+  root.Write("\\a.pun", "P1 1 2 3 ARB\n");
+  CModuloDLL modulo;
+  ASSERT_EQ(modulo.Cargar("\\Fmt\\Textpts.dll"), 1);
+  auto f = reinterpret_cast<EntradaPlugin>(modulo.ObtenerFuncion(kExportaPuntosConTabulador));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f("\\a.pun", "\\b.txt"), 1);
+  EXPECT_EQ(root.Read("\\b.txt"), "P1\t1.000\t2.000\t3.000\tARB\t\n");
+  EXPECT_EQ(modulo.ObtenerFuncion("ExportaPuntosConPuntoYComa"), nullptr);
+  EXPECT_EQ(modulo.Descargar(), 1);
+  EXPECT_EQ(modulo.ObtenerFuncion(kImportarPuntos), nullptr);
 }
 
 }  // namespace
