@@ -1,5 +1,6 @@
 #include "plugins/common/fields.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/text.h"
@@ -39,7 +40,8 @@ double Decimal(std::string_view texto, bool* usado) {
   const char* inicio = copia.c_str();
   char* fin = nullptr;
   double v = std::strtod(inicio, &fin);
-  bool algo = fin != inicio;
+  // "nan", "inf" and overflows are no numbers a survey file means.
+  bool algo = fin != inicio && std::isfinite(v);
   if (usado) *usado = algo;
   return algo ? v : 0.0;
 }

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "P3,1.000,2.000,15.000,BORDE\nP4,1.000,2.000,0.000,CUN\nP7,1.000,2.000,-3.500,X\n",
                   "P3\t1.000\t2.000\t15.000\tBORDE\t\nP4\t1.000\t2.000\t0.000\tCUN\t\nP7\t1.000\t2.000\t-3.500\tX\t\n",
                   "P3 1.000 2.000 15.000 BORDE \nP4 1.000 2.000 0.000 CUN \nP7 1.000 2.000 -3.500 X \n"},
+        // Words that strtod would take for numbers are no coordinates.
+        CasoTexto{"pun", "P1 nan 2 3\nP2 1 inf 3\nP3 1 2 1e999\n", "", "", ""},
         // A percent sign is text, never a format.
         CasoTexto{"pun", "P%s%n 1 2 3 C%d\n", "P%s%n,1.000,2.000,3.000,C%d\n", "P%s%n\t1.000\t2.000\t3.000\tC%d\t\n",
                   "P%s%n 1.000 2.000 3.000 C%d \n"}));
