@@ -1,0 +1,56 @@
+#include "project/record_lines.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/files.h"
+
+bool EsLineaRegistro(const char* linea) { return linea && std::strlen(linea) >= 6 && linea[0] != '*'; }
+
+int RecorrerLineasTexto(const std::string& contenido, const VisitaLineaTexto& visita) {
+  char linea[kLongitudLineaDatos];
+  int indice = 0;
+  std::size_t pos = 0;
+  while (pos < contenido.size()) {
+    std::size_t fin = contenido.find('\n', pos);
+    std::size_t inicio = pos;
+    std::size_t siguiente = fin == std::string::npos ? contenido.size() : fin + 1;
+    if (fin == std::string::npos) fin = contenido.size();
+    std::size_t largo = fin - inicio;
+    pos = siguiente;
+    if (largo > 0 && contenido[inicio + largo - 1] == '\r') --largo;
+    // Room for the line end: beyond 254 characters the rest of a line is dropped.
+    std::size_t n = largo < kLongitudLineaDatos - 2 ? largo : kLongitudLineaDatos - 2;
+    std::memcpy(linea, contenido.data() + inicio, n);
+    linea[n] = '\n';
+    linea[n + 1] = '\0';
+    bool registro = EsLineaRegistro(linea);
+    bool seguir = visita(linea, registro, registro ? indice : -1, inicio, siguiente);
+    if (registro) ++indice;
+    if (!seguir) break;
+  }
+  return indice;
+}
+
+int RecorrerLineas(std::string_view ruta, const std::function<bool(char*, bool, int)>& visita) {
+  std::string contenido;
+  if (ruta.empty() || !plat::ReadWholeFile(ruta, contenido)) return -1;
+  return RecorrerLineasTexto(contenido, [&](char* l, bool r, int i, std::size_t, std::size_t) { return visita(l, r, i); });
+}
+
+char* SiguienteCampoLinea(char*& resto, const char* separadores) {
+  if (!resto) return nullptr;
+  char* p = resto + std::strspn(resto, separadores);
+  if (!*p) {
+    resto = nullptr;
+    return nullptr;
+  }
+  char* fin = p + std::strcspn(p, separadores);
+  if (*fin) {
+    *fin = '\0';
+    resto = fin + 1;
+  } else {
+    resto = nullptr;
+  }
+  return p;
+}
