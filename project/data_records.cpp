@@ -202,8 +202,9 @@ int LeerLineaPuntoPRN(RegistroPunto& r, char* linea) {
 }
 
 int FormatearPunto(char* texto, const RegistroPunto& r) {
-  // A tab ends the code on reading, so a non-empty attribute comes back as itself.
-  const char* separador = r.Atributo[0] ? "\t" : " ";
+  // A tab ends the code on reading, so a non-empty attribute comes back as
+  // itself; before an empty code a blank keeps the tab from being skipped.
+  const char* separador = !r.Atributo[0] ? " " : r.Codigo[0] ? "\t" : " \t";
   return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", r.Nombre,
                                          r.X, r.Y, r.Z, r.Codigo, separador, r.Atributo))
              ? 1

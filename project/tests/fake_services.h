@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace fakes {
+extern std::vector<std::string> dxfImportados;
+extern std::vector<std::string> sistemasLegados;
+}  // namespace fakes
