@@ -125,7 +125,7 @@ int TransformarPosicionGPS(double& x, double& y, double& z, double longitud, dou
   return 1;
 }
 
-void SistemaLegadoAEPSG(char* src, char* tr, char* srcV, char* trV, const char* sistema, const char* geoide) {
+int SistemaLegadoAEPSG(char* src, char* tr, char* srcV, char* trV, const char* sistema, const char* geoide) {
   src[0] = tr[0] = srcV[0] = trV[0] = '\0';
   for (const SistemaLegado& s : kSistemas)
     for (const char* n : s.nombres)
@@ -139,6 +139,7 @@ void SistemaLegadoAEPSG(char* src, char* tr, char* srcV, char* trV, const char* 
         Copiar(srcV, g.src);
         Copiar(trV, g.transformacion);
       }
+  return 1;
 }
 
 void SepararSexagesimal(double angulo, int& grados, int& minutos, double& segundos) {

@@ -3,6 +3,7 @@
 // them, prepared at each set-up and used for every position; the Stereo 70
 // special system; the legacy system names of older jobs; sexagesimal helpers.
 #include "geodesy/definicion_src.h"
+#include "geodesy/job_crs_services.h"
 #include "geodesy/transformador_src.h"
 
 extern DefinicionSRC gSRCGPS;
@@ -20,9 +21,8 @@ int PrepararTransformacionGPS();
 // Degrees and metres in; job coordinates out. 1 or 0.
 int TransformarPosicionGPS(double& x, double& y, double& z, double longitud, double latitud, double altura);
 
-// Outputs hold at least 256 characters each.
-void SistemaLegadoAEPSG(char* codigoSRC, char* codigoTransformacion, char* codigoSRCVertical,
-                        char* codigoTransformacionVertical, const char* sistemaLegado, const char* geoideLegado);
+// SistemaLegadoAEPSG (job_crs_services.h): outputs hold at least 256
+// characters each; always 1 (an unknown name leaves its codes empty).
 
 void SepararSexagesimal(double angulo, int& grados, int& minutos, double& segundos);
 void SexagesimalADecimal(double& angulo, int grados, int minutos, double segundos);
