@@ -73,6 +73,29 @@ TEST_F(ReceptorProyecto, PositionsAgreeWithProjsEpsgOperations) {
   }
 }
 
+// An old job's "EGM96" heights: the shipped EGM96 model gives orthometric
+// heights that agree with PROJ's own vertical grid step.
+TEST_F(ReceptorProyecto, LegacyEgm96JobGivesOrthometricHeights) {
+  Escribir("EGM96.goid", epsg::Leer(std::string(FIELDORA_BIN_DIR) + "/resources/Geo/EGM96.goid"));
+  char src[256], tr[256], sv[256], tv[256];
+  SistemaLegadoAEPSG(src, tr, sv, tv, "UTM HUSO 30 IGN", "EGM96");
+  ASSERT_EQ(FijarSRCGPS(epsg::kCarpeta, 1, "4326", "GDS_WGE", "", ""), 1);
+  ASSERT_EQ(FijarSRCProyecto(epsg::kCarpeta, 2, src, tr, sv, tv), 1);
+  ASSERT_EQ(PrepararTransformacionGPS(), 1);
+  PJ_CONTEXT* ctx = proj_context_create();
+  PJ* v = proj_create(ctx, "+proj=vgridshift +grids=egm96_15.gtx +multiplier=1");
+  ASSERT_NE(v, nullptr);
+  const double puntos[][2] = {{-3.7038, 40.4168}, {-8.5448, 42.8782}, {2.1734, 41.3851}};
+  for (const auto& p : puntos) {
+    double x, y, z;
+    ASSERT_EQ(TransformarPosicionGPS(x, y, z, p[0], p[1], 700.0), 1);
+    PJ_COORD c = proj_trans(v, PJ_FWD, proj_coord(p[0] * M_PI / 180, p[1] * M_PI / 180, 0, 0));
+    EXPECT_NEAR(z, 700.0 - c.xyz.z, 1e-3) << p[1];
+  }
+  proj_destroy(v);
+  proj_context_destroy(ctx);
+}
+
 TEST_F(ReceptorProyecto, FailedSetUpsLeaveNothingPrepared) {
   EXPECT_EQ(Preparar("23030", "1149"), -2);
   EXPECT_EQ(gSRCProyectoValido, 0);
