@@ -1,4 +1,4 @@
-// The GPS_DRAVON library as the program loads it.
+// The Dravon driver library as the program loads it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace {
 TEST(DriverLibrary, ExportsTheDriverObjectAndTheCommandEntries) {
   plat::testing::TempRoot root;
   plat::SetLibraryFolder(FIELDORA_BIN_DIR);
-  HMODULE lib = LoadLibrary("\\Dvc\\GPS_DRAVON\\GPS_DRAVON.dll");
+  HMODULE lib = LoadLibrary("\\Dvc\\GPS_Generic\\GPS_Generic.dll");
   ASSERT_NE(lib, nullptr) << plat::LastLibraryError();
   auto* objeto = reinterpret_cast<CObjetoGPS*>(GetProcAddress(lib, "gObjetoGPS"));
   ASSERT_NE(objeto, nullptr);

@@ -40,9 +40,9 @@ TEST_F(Binding, DriverNamesArePlainAndTheirFolderMustExist) {
 }
 
 TEST_F(Binding, TheProgramLoadsTheBuiltDriverAndForwardsToIt) {
-  Carpeta("GPS_DRAVON");
+  Carpeta("GPS_Generic");
   char ruta[kLongitudRutaDriver];
-  ASSERT_EQ(RutaDriverGPS(ruta, "DRAVON"), 1);
+  ASSERT_EQ(RutaDriverGPS(ruta, gConfiguracion.GpsMarca), 1) << "the default make";
   ASSERT_EQ(GPSCargarDriver(ruta), 1);
   ASSERT_TRUE(gEnlaceDriverGPS.Cargado());
   ASSERT_NE(gEnlaceDriverGPS.Objeto(), nullptr);
