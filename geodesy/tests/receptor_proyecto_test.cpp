@@ -61,7 +61,11 @@ TEST_F(ReceptorProyecto, PositionsAgreeWithProjsEpsgOperations) {
       // Lambert zone II in grads from the Paris meridian, with the NTF shift.
       {"27572", "GDS_NTFPARIS_1", "urn:ogc:def:coordinateOperation:EPSG::1193", "EPSG:4275", "EPSG:27572", 2.3522, 48.8566},
       {"27572", "GDS_NTFPARIS_1", "urn:ogc:def:coordinateOperation:EPSG::1193", "EPSG:4275", "EPSG:27572", 5.3698, 43.2965},
+      // Gauss-Kruger zone 3 with the NTv2 grid of proj-data (BETA2007.gsb).
+      {"31467", "15949", "urn:ogc:def:coordinateOperation:EPSG::15949", "EPSG:4314", "EPSG:31467", 9.1829, 48.7758},
+      {"31467", "15949", "urn:ogc:def:coordinateOperation:EPSG::15949", "EPSG:4314", "EPSG:31467", 8.6821, 50.1109},
   };
+  Escribir("BETA2007.gsb", epsg::Leer("/usr/share/proj/BETA2007.gsb"));
   for (const Caso& c : casos) {
     ASSERT_EQ(Preparar(c.src, c.tr), 1) << c.src;
     double x, y, z;
