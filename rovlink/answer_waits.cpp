@@ -49,6 +49,7 @@ bool Paused(const WaitRules& w, int emptyCount, int pollIndex) {
 int RunWait(Role r, Matcher* m, int n, const WaitRules& w) {
   int bytes = 0, polls = 0, empty = 0, cableEmpty = 0;
   for (;;) {
+    if (Lib().stopping.load()) return 0;
     char c;
     int p = LinkPollByte(r, c);
     if (p < 0) return 0;
@@ -110,6 +111,7 @@ int WaitAnswerRet(Role r, const char* prefix, const char* end, char* out, int ou
   int stored = 0, bytes = 0, empty = 0, cableEmpty = 0;
   const int byteLimit = count * 500, pollLimit = count * 500;
   for (;;) {
+    if (Lib().stopping.load()) break;
     char c;
     int p = LinkPollByte(r, c);
     if (p < 0) break;
@@ -153,12 +155,12 @@ int WaitAnswerRet(Role r, const char* prefix, const char* end, char* out, int ou
 void SendCmd(Role r, const char* text) {
   int ok = LinkSend(r, text, static_cast<int>(std::strlen(text)));
   DebugF("%s CMD: %s", ok ? "OK" : "ERROR", text);
-  Sleep(300);
+  Pause(300);
 }
 
 namespace {
 
-int Dead(Role r) { return !OnCable(r) && Link(r).state.load() == kCommError; }
+int Dead(Role r) { return Lib().stopping.load() || (!OnCable(r) && Link(r).state.load() == kCommError); }
 
 // Flush, send and wait until answered, out of sends, or the link is lost.
 template <typename Wait>
@@ -211,7 +213,7 @@ int QueryAs(Role r, const char* command, const char* answerName, const char* end
             int count, int resends) {
   ReceiverLink& L = Link(r);
   L.busy = 1;
-  Sleep(r == kBase ? 100 : 200);
+  Pause(r == kBase ? 100 : 200);
   LinkFlush(r);
   std::string line = Line(command), prefix = std::string(answerName) + ",";
   SendCmd(r, line.c_str());
@@ -232,7 +234,7 @@ int ReadExact(Role r, char* buf, int n) {
   if (n <= 0) return 1;
   int have = 0;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (attempt > 0) Sleep(1000);
+    if (attempt > 0 && !Pause(1000)) return 0;
     if (OnCable(r)) {
       DWORD got = 0;
       DWORD missing = static_cast<DWORD>(n - have);

@@ -25,9 +25,9 @@ int ReadChunk(Role r, char* data, int want) {
     return static_cast<int>(got);
   }
   for (;;) {
-    if (L.state.load() != kBtReady) return 0;
+    if (L.state.load() != kBtReady || Lib().stopping.load()) return 0;
     if (L.busy.load()) {
-      Sleep(50);
+      if (!Pause(50)) return 0;
       continue;
     }
     auto s = L.Stream();
@@ -69,7 +69,8 @@ void DropStaleInput(Role r) {
 
 int ReadLink(Role r, char* buf, int len) {
   ReceiverLink& L = Link(r);
-  while (L.busy.load()) Sleep(10);
+  while (L.busy.load() && Pause(10)) {
+  }
   if (!buf || len <= 0) return 0;
   std::memset(buf, 0, static_cast<size_t>(len));
   std::int64_t now = static_cast<std::int64_t>(plat::NowMs() / 1000);

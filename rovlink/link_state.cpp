@@ -1,10 +1,24 @@
 #include "rovlink/link_state.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/sync.h"
+
 namespace rovlink {
 
 Library& Lib() {
   static Library lib;
   return lib;
+}
+
+bool Pause(unsigned ms) {
+  Library& lib = Lib();
+  if (lib.stopping.load()) return false;
+  HANDLE stop = lib.stopEvent.load();
+  if (!stop) {
+    Sleep(ms);
+    return !lib.stopping.load();
+  }
+  return WaitForSingleObject(stop, ms) == WAIT_TIMEOUT && !lib.stopping.load();
 }
 
 std::shared_ptr<plat::devices::ByteStream> ReceiverLink::Stream() {

@@ -70,16 +70,20 @@ struct ReceiverLink {
 
 struct Library {
   ReceiverLink links[2];
-  std::atomic<int> uiLanguage{1};
   std::atomic<int> useInternal{0}, internalPort{1}, internalBaudIndex{0};
   std::atomic<int> externalReceivers{0}, internalConfigured{0}, internalPortReady{0};
   std::atomic<int> externalRoverReading{0}, internalReading{0};
   std::atomic<int> selectedRole{0}, dialogOpen{0}, dialogRole{0}, supervisorPause{0};
+  std::atomic<int> supervisorInTurn{0};  // the supervisor is serving the links
+  std::atomic<int> stopping{0};          // the library is unloading: every wait ends
+  std::atomic<HANDLE> stopEvent{nullptr};  // set while unloading
   // The handheld's one serial port, shared by whichever link is on cable.
   plat::devices::SerialPort serial;
 };
 
 Library& Lib();
+// A pause that ends early when the library unloads; false then.
+bool Pause(unsigned ms);
 inline ReceiverLink& Link(Role r) { return Lib().links[r]; }
 inline const char* RoleName(Role r) { return r == kBase ? "B" : "R"; }
 

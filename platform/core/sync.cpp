@@ -110,6 +110,9 @@ HANDLE StartThread(std::function<DWORD()> body) {
   std::thread([o, body = std::move(body)]() mutable {
     tManaged = true;
     DWORD code = body();
+    // The body may come from a library that is unloaded as soon as the
+    // thread is seen to end: nothing of it may run after the signal.
+    body = nullptr;
     Scheduler& sc = Sched();
     std::lock_guard<std::mutex> lock(sc.m);
     o->exitCode = code;

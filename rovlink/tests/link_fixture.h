@@ -43,6 +43,11 @@ class LinkTest : public ::testing::Test {
     ResetLink(kRover);
     Lib().useInternal = 0;
     Lib().externalRoverReading = 1;
+    Lib().externalReceivers = 1;
+    Lib().internalConfigured = 0;
+    Lib().internalPortReady = 0;
+    Lib().stopping = 0;
+    Lib().supervisorPause = 0;
   }
   ~LinkTest() override {
     plat::SetDebugSink(nullptr);
