@@ -78,6 +78,10 @@ class CTransformacionLocal {
   // False only when the file cannot be written (the old file then stays).
   bool GrabarFichero(const char* ruta);
   bool GrabarFicheroVacio(const char* ruta);
+  // Writes the HTML report beside the ".ntr" file (same name, ".htm") with
+  // the style sheet of that folder copied into "<name>_files\"; false only
+  // when the page cannot be written.
+  bool GenerarInformeHTML(const char* rutaNtr, const char* carpetaEstilo);
 
   CListaPuntosControl* Lista() const { return ListaPuntos; }
   const std::vector<int>& Indices() const { return IndicesPuntos; }

@@ -49,7 +49,6 @@ std::string EscaparHTML(std::string_view texto) {
       case '<': r += "&lt;"; break;
       case '>': r += "&gt;"; break;
       case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
       default: r += c;
     }
   }
