@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
 #include "plugins/tests/plugin_call.h"
+#include "plugins/tests/program_files.h"
 #include "plugins/tests/road_check.h"
 
 namespace {
@@ -134,6 +135,10 @@ TEST(ClipTRV, SeparateOrMergeAtOneOffset) {
             "120.000 0.000 10.050 " + std::string("EJE,") + std::string(43, 'E') + "\n"
             // A section out of offset order keeps its points.
             "130.000 5.000 12.000 X\n130.000 2.000 11.000 Y\n");
+  auto puntos = plugtest::LeerRegistros<PuntoTransversal>("\\salida.txt", kDatosTransversal);
+  ASSERT_EQ(puntos.size(), 11u);
+  EXPECT_DOUBLE_EQ(puntos[1].Desplazamiento, 2.999);
+  EXPECT_STREQ(puntos[8].Codigo, ("EJE," + std::string(43, 'E')).c_str());
   EXPECT_EQ(Convertir(root, "ImportarTraDeClipTRV", "*ALZ\nPK\n100 1\n0 10\n", salida), 0);
   EXPECT_EQ(salida, "<none>");
   EXPECT_EQ(Convertir(root, "ImportarTraDeClipTRV", "*trv\nPK\n100 0\n", salida), 0);
@@ -166,6 +171,10 @@ TEST(ClipPRN, FormationAndSubgradeColumns) {
             "  100.000   -6.000   99.500 \n  100.000   -5.000  100.000 \n  100.000    0.000   99.818 0\n"
             "  100.000    6.000   99.600 \n  100.000    5.000  100.100 \n"
             "  120.000   -2.000   50.000 \n  120.000    0.000   50.500 0\n  120.000    2.000   51.000 \n");
+  auto puntos = plugtest::LeerRegistros<PuntoTransversal>("\\salida.txt", kDatosTransversal);
+  ASSERT_EQ(puntos.size(), 8u);
+  EXPECT_STREQ(puntos[2].Codigo, "0");
+  EXPECT_DOUBLE_EQ(puntos[2].Cota, 99.818);
   ASSERT_EQ(Convertir(root, "ImportarTraDeClipPRNSubrasante", listado, salida), 1);
   EXPECT_EQ(salida,
             "  100.000   -6.000   99.500 \n  100.000   -5.000   99.300 \n  100.000    0.000   99.436 0\n"
@@ -179,6 +188,11 @@ TEST(ClipPeralte, LeftAndNegatedRight) {
   std::string salida;
   ASSERT_EQ(Convertir(root, "ImportarPerDeClip", "100.000\t2.5\t-2.0\r\n120,3\r\nx\r\n140 -2", salida), 1);
   EXPECT_EQ(salida, " 100.000  2.500  2.000\n 120.000  3.000 -3.000\n 140.000 -2.000  2.000\n");
+  auto filas = plugtest::LeerRegistros<RegistroPeralte>("\\salida.txt", kDatosPeralte);
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_DOUBLE_EQ(filas[1].PK, 120.0);
+  EXPECT_STREQ(filas[1].Izquierdo, "3.000");
+  EXPECT_STREQ(filas[1].Derecho, "-3.000");
   EXPECT_EQ(Convertir(root, "ImportarPerDeClip", "", salida), 1);
   EXPECT_EQ(salida, "");
   EXPECT_EQ(Llamar("Clip", "ImportarPerDeClip", "\\missing.txt", "\\salida.txt"), 0);

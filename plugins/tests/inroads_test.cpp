@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
 #include "plugins/tests/plugin_call.h"
+#include "plugins/tests/program_files.h"
 #include "plugins/tests/road_check.h"
 
 namespace {
@@ -195,6 +196,14 @@ TEST(InroadsTransversal, SectionsWithAxisPoints) {
             "  140.000    2.000   11.000 \n"
             "  160.000   -1.000   10.000 \n"
             "  180.000    1.000   10.000 " + std::string(47, 'C') + "\n");
+  // The program's section reader takes every point, the code as its first word.
+  auto puntos = plugtest::LeerRegistros<PuntoTransversal>("\\salida.txt", kDatosTransversal);
+  ASSERT_EQ(puntos.size(), 9u);
+  EXPECT_STREQ(puntos[0].Codigo, "BORDE");
+  EXPECT_DOUBLE_EQ(puntos[4].Desplazamiento, 0.0);
+  EXPECT_DOUBLE_EQ(puntos[4].Cota, 11.467);
+  EXPECT_STREQ(puntos[4].Codigo, "");
+  EXPECT_EQ(std::string(puntos[8].Codigo), std::string(47, 'C'));
   EXPECT_EQ(Convertir(root, "ImportarTraDeInroads", "* nothing\n0+100 5 N/A\n0+100 5\n", salida), 0);
   EXPECT_EQ(salida, "<none>");
 }

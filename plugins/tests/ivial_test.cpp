@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
 #include "plugins/tests/plugin_call.h"
+#include "plugins/tests/program_files.h"
 #include "plugins/tests/road_check.h"
 
 namespace {
@@ -130,6 +131,10 @@ TEST(IvialPeralte, RowsToLeftAndRight) {
                       salida),
             1);
   EXPECT_EQ(salida, " 100.000  0.000 -2.500\n 120.000 -2.000 -3.000\n 140.000 -1.500 -4.000\n");
+  auto filas = plugtest::LeerRegistros<RegistroPeralte>("\\salida.txt", kDatosPeralte);
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_STREQ(filas[2].Izquierdo, "-1.500");
+  EXPECT_STREQ(filas[2].Derecho, "-4.000");
   EXPECT_EQ(Convertir(root, "ImportarPerDeIvial", "heading only\n", salida), 1);
   EXPECT_EQ(salida, "");
   EXPECT_EQ(Llamar("Ivial", "ImportarPerDeIvial", "\\fuente.txt", "\\NoFolder\\p.per"), 0);

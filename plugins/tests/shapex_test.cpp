@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
+#include "plugins/tests/program_files.h"
 #include "plugins/tests/plugin_call.h"
 
 namespace {
@@ -145,6 +147,9 @@ TEST(ImportacionShapefile, RealSampleFilesAgreeWithShapelib) {
     }
     SHPClose(shp);
     EXPECT_EQ(obtenido, esperado) << nombre;
+    // Every vertex is one record of the program's point file.
+    EXPECT_EQ(ContarRegistrosFichero("\\m.pun"), static_cast<int>(std::count(esperado.begin(), esperado.end(), '\n')))
+        << nombre;
   }
   // Spot values as shpdump prints them.
   ASSERT_EQ(Llamar("Shapex", "ImportarPuntosDeShapex", "\\m\\brklinz.shp", "\\b.pun"), 1);
@@ -234,6 +239,24 @@ TEST(ExportacionShapefile, TableLayoutAndRoundTrip) {
                                                 Linea("P-12", 1, 2, 3, "ARB,POSTE") +
                                                 Linea("123456", 10, 20, -99999999.0, "") +
                                                 Linea("9", 5, 6, 7, std::string(25, 'C').c_str()));
+  // The program reads the points back with their names, heights and codes.
+  auto puntos = plugtest::LeerRegistros<RegistroPunto>("\\Msl\\vuelta.pun", kDatosPunto);
+  ASSERT_EQ(puntos.size(), 4u);
+  struct {
+    const char* nombre;
+    double x, y, z;
+    const char* codigo;
+  } esperados[] = {{"7", 500000.123, 4600000.456, 12.5, "ESQ"},
+                   {"P-12", 1, 2, 3, "ARB,POSTE"},
+                   {"123456", 10, 20, kValorNoDefinido, ""},
+                   {"9", 5, 6, 7, "CCCCCCCCCCCCCCCCCCCCCCCCC"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_STREQ(puntos[i].Nombre, esperados[i].nombre);
+    EXPECT_DOUBLE_EQ(puntos[i].X, esperados[i].x);
+    EXPECT_DOUBLE_EQ(puntos[i].Y, esperados[i].y);
+    EXPECT_DOUBLE_EQ(puntos[i].Z, esperados[i].z);
+    EXPECT_STREQ(puntos[i].Codigo, esperados[i].codigo);
+  }
 }
 
 TEST(ExportacionShapefile, MissingSourceCreatesNothing) {

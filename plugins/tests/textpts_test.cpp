@@ -6,6 +6,7 @@
 #include "gnss/library_module.h"
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
+#include "plugins/tests/program_files.h"
 #include "plugins/tests/plugin_call.h"
 
 namespace {
@@ -101,6 +102,31 @@ TEST(ImportacionTexto, CopiesTheFileAndKeepsTheSource) {
   EXPECT_EQ(Llamar("Textpts", "ImportarPuntos", "\\Tarjeta\\no.txt", "\\Msl\\n.pun"), 0);
   EXPECT_FALSE(plat::FileExists("\\Msl\\n.pun"));
   EXPECT_EQ(Llamar("Textpts", "ImportarPuntos", "\\Tarjeta\\campo.txt", "\\Falta\\n.pun"), 0);
+}
+
+TEST(ImportacionTexto, ExportedTextReadsBackAsTheJobsPoints) {
+  plat::testing::TempRoot root;
+  root.Write("\\Msl\\obra.pun", "P1 100.5 200.25 12.5 ARB,POSTE\t7\nP2 1 2 -3\n");
+  auto originales = plugtest::LeerRegistros<RegistroPunto>("\\Msl\\obra.pun", kDatosPunto);
+  ASSERT_EQ(originales.size(), 2u);
+  for (const char* exporta : {"ExportaPuntosConComas", "ExportaPuntosConTabulador", "ExportaPuntosConEspacios"}) {
+    ASSERT_EQ(Llamar("Textpts", exporta, "\\Msl\\obra.pun", "\\Msl\\texto.txt"), 1) << exporta;
+    ASSERT_EQ(Llamar("Textpts", "ImportarPuntos", "\\Msl\\texto.txt", "\\Msl\\vuelta.pun"), 1) << exporta;
+    auto leidos = plugtest::LeerRegistros<RegistroPunto>("\\Msl\\vuelta.pun", kDatosPunto);
+    ASSERT_EQ(leidos.size(), 2u) << exporta;
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_STREQ(leidos[i].Nombre, originales[i].Nombre) << exporta;
+      EXPECT_DOUBLE_EQ(leidos[i].X, originales[i].X) << exporta;
+      EXPECT_DOUBLE_EQ(leidos[i].Y, originales[i].Y) << exporta;
+      EXPECT_DOUBLE_EQ(leidos[i].Z, originales[i].Z) << exporta;
+    }
+  }
+  // The tab-separated text keeps code and attribute apart, as the job's file does.
+  ASSERT_EQ(Llamar("Textpts", "ExportaPuntosConTabulador", "\\Msl\\obra.pun", "\\Msl\\texto.txt"), 1);
+  ASSERT_EQ(Llamar("Textpts", "ImportarPuntos", "\\Msl\\texto.txt", "\\Msl\\vuelta.pun"), 1);
+  auto leidos = plugtest::LeerRegistros<RegistroPunto>("\\Msl\\vuelta.pun", kDatosPunto);
+  EXPECT_STREQ(leidos[0].Codigo, "ARB,POSTE");
+  EXPECT_STREQ(leidos[0].Atributo, "7");
 }
 
 TEST(Vinculacion, MissingLibraryOrEntryAndPathsPassedThrough) {
