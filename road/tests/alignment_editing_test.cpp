@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/testing/temp_root.h"
+#include "road/edicion_eje.h"
+#include "road/elementos/elemento_arco.h"
+#include "road/elementos/elemento_clotoide.h"
+#include "road/elementos/elemento_recta.h"
+#include "road/elementos/lista_elementos.h"
+#include "road/evaluacion_eje.h"
+#include "road/tests/alignment_fixture.h"
+#include "shell/alignment_settings.h"
+#include "shell/geometry/angulos.h"
+#include "shell/message_catalogue.h"
+#include "shell/testing/shipped_catalogue.h"
+
+namespace {
+
+// A display that only records what the editor shows.
+class PantallaFalsa : public CEdicionEje {
+ public:
+  void MostrarTipo(int, const char*) override {}
+  void MostrarPK(int h, const char* t) override { Campo("pk", h, t); }
+  void MostrarX(int h, const char* t) override { Campo("x", h, t); }
+  void MostrarY(int h, const char* t) override { Campo("y", h, t); }
+  void MostrarAzimut(int h, const char* t) override { Campo("az", h, t); }
+  void MostrarRadio(int h, const char* t) override { Campo("r", h, t); }
+  void MostrarParametro(int h, const char* t) override { Campo("a", h, t); }
+  void MostrarLongitud(int h, const char* t) override { Campo("l", h, t); }
+  void NuevoElemento(int) override {}
+  void LimpiarCampos() override {}
+  void MostrarElemento(int) override {}
+  void MostrarError(const char* t) override { errores.push_back(t); }
+  void ActualizarPantalla() override {}
+  bool Preguntar(const char*) override { return true; }
+
+  // Types a record into the current one and presses ">".
+  int Introducir(double az, double A, double R, double L) {
+    char t[64];
+    // After a curve the azimuth field is masked: it is typed only when asked.
+    if (!std::isnan(az)) {
+      snprintf(t, sizeof t, "%0.4lf", az);
+      CambiarAzimut(t);
+    }
+    snprintf(t, sizeof t, "%0.3lf", A);
+    CambiarParametro(t);
+    snprintf(t, sizeof t, "%0.3lf", R);
+    CambiarRadio(t);
+    snprintf(t, sizeof t, "%0.3lf", L);
+    const int r = AceptarElemento(t);
+    if (r) Seleccionar(Indice());
+    return r;
+  }
+
+  std::vector<std::string> errores;
+  std::vector<std::string> habilitados;
+
+ private:
+  void Campo(const char* nombre, int h, const char*) {
+    if (h) habilitados.push_back(nombre);
+  }
+};
+
+class Edicion : public testing::Test {
+ protected:
+  void SetUp() override {
+    shell_testing::InstallShippedCatalogues(raiz_);
+    pantalla_.Asociar(&eje_);
+  }
+  std::vector<RegistroEje> ComoRegistros() {
+    std::vector<RegistroEje> r;
+    for (int i = 0; i < eje_.Numero(); ++i) r.push_back(ARegistroEje(eje_[i]));
+    return r;
+  }
+  plat::testing::TempRoot raiz_;
+  shell_testing::CatalogueGuard guarda_;
+  CEjeHorizontal eje_;
+  PantallaFalsa pantalla_;
+};
+
+TEST_F(Edicion, EnteringAChainOfElements) {
+  ASSERT_EQ(eje_.Numero(), 1);
+  // A straight heading east from the origin, into a right curve and out.
+  ASSERT_EQ(pantalla_.Introducir(100, 0, 0, 100), 1);
+  ASSERT_EQ(eje_.Numero(), 2);
+  EXPECT_NEAR(eje_[1].PK, 100, 1e-9);
+  EXPECT_NEAR(eje_[1].X, 100, 1e-9);
+  EXPECT_NEAR(eje_[1].Y, 0, 1e-9);
+  EXPECT_NEAR(eje_[1].Acimut, 100, 1e-9);
+  ASSERT_EQ(pantalla_.Introducir(NAN, 60, 120, 30), 1);  // clothoid: L = A^2 / R
+  EXPECT_EQ(eje_[2].Tipo, kEjeArco);                      // the suggestion after a clothoid
+  EXPECT_EQ(eje_[2].Radio, 120);
+  ASSERT_EQ(pantalla_.Introducir(NAN, 0, 120, 150), 1);
+  ASSERT_EQ(pantalla_.Introducir(NAN, 60, 0, 30), 1);  // clothoid back to the straight
+  ASSERT_EQ(pantalla_.Introducir(NAN, 0, 0, 80), 1);
+  ASSERT_EQ(eje_.Numero(), 6);
+  EXPECT_NEAR(eje_[5].PK, 100 + 30 + 150 + 30 + 80, 1e-6);
+
+  // Every record starts where the evaluation of the records before it ends.
+  std::vector<RegistroEje> r = ComoRegistros();
+  for (int i = 1; i + 1 < static_cast<int>(r.size()); ++i) {
+    CPunto3D p;
+    double az, radio;
+    ASSERT_EQ(PuntoEnEje(static_cast<int>(r.size()), r.data(), r[i].PK - 0.0005, 0, p, az, radio), 1);
+    EXPECT_NEAR(p.x, r[i].X - 0.0005 * std::sin(r[i].Acimut * kPi / 200), 2e-4) << i;
+    EXPECT_NEAR(p.y, r[i].Y - 0.0005 * std::cos(r[i].Acimut * kPi / 200), 2e-4) << i;
+  }
+  // The curve turned by 2 x 0.125 rad plus 150 / 120 rad to the right.
+  EXPECT_NEAR(eje_[5].Acimut, 100 + (0.25 + 1.25) * 200 / kPi, 1e-6);
+  EXPECT_TRUE(pantalla_.errores.empty());
+}
+
+TEST_F(Edicion, EditingAMiddleRecordRechainsTheRest) {
+  pantalla_.Introducir(100, 0, 0, 100);
+  pantalla_.Introducir(100, 0, 200, 100);
+  pantalla_.Introducir(NAN, 0, 0, 50);
+  ASSERT_EQ(eje_.Numero(), 4);
+  pantalla_.Seleccionar(1);
+  pantalla_.CambiarRadio("-200.000");
+  ASSERT_EQ(pantalla_.AceptarElemento("100.000"), 1);
+  EXPECT_NEAR(eje_[2].Acimut, NormalizarAngulo(100 - 100.0 / 200 * 200 / kPi), 1e-6);
+  EXPECT_NEAR(eje_[3].Acimut, eje_[2].Acimut, 1e-9);
+  EXPECT_NEAR(eje_[3].X, eje_[2].X + 50 * std::sin(eje_[2].Acimut * kPi / 200), 1e-6);
+  EXPECT_NEAR(eje_[3].PK, 250, 1e-9);
+  // The left arc's end: centre (100, 200), end at the angle of 0.5 rad.
+  EXPECT_NEAR(eje_[2].X, 100 + 200 * std::sin(0.5), 1e-6);
+  EXPECT_NEAR(eje_[2].Y, 200 - 200 * std::cos(0.5), 1e-6);
+}
+
+TEST_F(Edicion, RefusalsLeaveTheRecordsUnchanged) {
+  pantalla_.Introducir(100, 0, 0, 100);
+  const int n = eje_.Numero();
+  const RegistroElementoEje ultimo = eje_[n - 1];
+  struct Caso {
+    double A, R, L;
+    int mensaje;
+  } casos[] = {{60, 120, 31, 68}, {0, 0, 0, 69}, {0, 50, 160, 70}};
+  for (const auto& c : casos) {
+    pantalla_.errores.clear();
+    pantalla_.Seleccionar(n - 1);
+    EXPECT_EQ(pantalla_.Introducir(100, c.A, c.R, c.L), 0) << c.mensaje;
+    ASSERT_FALSE(pantalla_.errores.empty());
+    EXPECT_EQ(pantalla_.errores.back(), ObtenerMensaje(0, 9, c.mensaje));
+    ASSERT_EQ(eje_.Numero(), n);
+    EXPECT_EQ(eje_[n - 1].Radio, ultimo.Radio);
+    EXPECT_EQ(eje_[n - 1].Longitud, ultimo.Longitud);
+  }
+  pantalla_.Seleccionar(n - 1);
+  EXPECT_EQ(pantalla_.Introducir(100, 0, 50, 150), 1);  // half the circle is fine
+  pantalla_.errores.clear();
+  pantalla_.CambiarAzimut("400.0000");
+  EXPECT_EQ(pantalla_.errores.back(), ObtenerMensaje(0, 9, 65));
+  pantalla_.CambiarParametro("-5.000");
+  EXPECT_EQ(pantalla_.errores.back(), ObtenerMensaje(0, 9, 66));
+}
+
+TEST_F(Edicion, DeletingRechainsFromTheRecordBefore) {
+  pantalla_.Introducir(100, 0, 0, 100);
+  pantalla_.Introducir(100, 0, 0, 50);
+  pantalla_.Introducir(100, 0, 0, 25);
+  ASSERT_EQ(eje_.Numero(), 4);
+  pantalla_.Seleccionar(1);
+  pantalla_.BorrarElemento();
+  ASSERT_EQ(eje_.Numero(), 3);
+  EXPECT_NEAR(eje_[1].PK, 100, 1e-9);
+  EXPECT_NEAR(eje_[2].PK, 125, 1e-9);
+  EXPECT_NEAR(eje_[2].X, 125, 1e-9);
+}
+
+TEST_F(Edicion, ElementListReshaping) {
+  CListaElementosEje lista;
+  lista.Anadir(new CElementoRecta(CPunto3D(0, 0, 0), CPunto3D(0, 100, 0)));
+  lista.Anadir(new CElementoRecta(CPunto3D(0, 100, 0), CPunto3D(100, 200, 0)));
+  lista.Estacionar(1000);
+  EXPECT_EQ(lista.Elemento(1)->ObtenerPK(), 1100);
+  // Moving every element by the same vector.
+  ASSERT_EQ(lista.Elemento(1)->DesplazarEnLista(CPunto3D(10, 105, 0)), 1);
+  CPunto3D p;
+  lista.Elemento(0)->PuntoInicial(p);
+  EXPECT_NEAR(p.x, 10, 1e-9);
+  EXPECT_NEAR(p.y, 5, 1e-9);
+  // Turning the first straight keeps the far end of the second.
+  CPunto3D fin;
+  lista.Elemento(1)->PuntoFinal(fin);
+  ASSERT_EQ(lista.Elemento(0)->MoverEnLista(10), 1);
+  CPunto3D fin2, union0, union1;
+  lista.Elemento(1)->PuntoFinal(fin2);
+  lista.Elemento(0)->PuntoFinal(union0);
+  lista.Elemento(1)->PuntoInicial(union1);
+  EXPECT_NEAR(fin2.Distancia(fin), 0, 1e-6);
+  EXPECT_NEAR(union0.Distancia(union1), 0, 1e-6);
+  // The first element's length changes about its end point.
+  CPunto3D fin0;
+  lista.Elemento(0)->PuntoFinal(fin0);
+  ASSERT_EQ(lista.Elemento(0)->AjustarEnLista(60), 1);
+  lista.Elemento(0)->PuntoFinal(p);
+  EXPECT_NEAR(p.Distancia(fin0), 0, 1e-6);
+  EXPECT_NEAR(lista.Elemento(0)->ObtenerPK(), 1040, 1e-9);
+  EXPECT_EQ(lista.BuscarElemento(2), nullptr);
+  EXPECT_EQ(lista.Elemento(0)->PermiteCambiarLongitud(), 1);
+}
+
+TEST_F(Edicion, ArcLengthByRadiusBetweenStraights) {
+  CListaElementosEje lista;
+  auto* s1 = new CElementoRecta(CPunto3D(0, -300, 0), CPunto3D(0, 0, 0));
+  auto* s2 = new CElementoRecta(CPunto3D(0, 0, 0), CPunto3D(300, 300, 0));
+  auto* a = new CElementoArco();
+  ASSERT_EQ(a->ArcoEntreRectas(*s1, *s2, 100, 1, 0), 1);
+  lista.Anadir(s1);
+  lista.Anadir(a);
+  lista.Anadir(s2);
+  lista.Estacionar(0);
+  CPunto3D inicio, fin;
+  s1->PuntoInicial(inicio);
+  s2->PuntoFinal(fin);
+  const double objetivo = a->ObtenerLongitud() * 1.3;
+  EXPECT_EQ(a->AjustarEnLista(objetivo), 1);
+  EXPECT_NEAR(a->ObtenerLongitud(), objetivo, ToleranciaDistanciaEje() / 10 + 1e-9);
+  CPunto3D i2, f2;
+  s1->PuntoInicial(i2);
+  s2->PuntoFinal(f2);
+  EXPECT_NEAR(i2.Distancia(inicio), 0, 1e-6);
+  EXPECT_NEAR(f2.Distancia(fin), 0, 1e-6);
+  CPunto3D e1, sa;
+  s1->PuntoFinal(e1);
+  a->PuntoInicial(sa);
+  EXPECT_NEAR(e1.Distancia(sa), 0, 1e-6);
+}
+
+}  // namespace
