@@ -56,7 +56,9 @@ TEST_F(Elementos, AgreeWithTheRecordEvaluationAndRoundTrip) {
       ASSERT_EQ(PuntoEnEje(n, r.data(), r[i].PK + d + (f == 1.0 ? -1e-7 : 0), 0, q, az, radio), 1);
       EXPECT_NEAR(p.x, q.x, 1e-3) << i << " " << f;
       EXPECT_NEAR(p.y, q.y, 1e-3) << i << " " << f;
-      if (f > 0 && f < 1) EXPECT_LT(DifAngular(e.AzimutEnDistancia(d), az), 1e-4) << i << " " << f;
+      if (f > 0 && f < 1) {
+        EXPECT_LT(DifAngular(e.AzimutEnDistancia(d), az), 1e-4) << i << " " << f;
+      }
     }
     RegistroElementoEje reg;
     ASSERT_EQ(e.ARegistro(reg, 1), r[i].Tipo);
@@ -75,8 +77,12 @@ TEST_F(Elementos, AgreeWithTheRecordEvaluationAndRoundTrip) {
     EXPECT_NEAR(reg.X, esperado.X, 1e-6) << i;
     EXPECT_NEAR(reg.Y, esperado.Y, 1e-6) << i;
     EXPECT_LT(DifAngular(reg.Acimut, esperado.Acimut), 1e-9) << i;
-    if (e.Tipo() == kTipoArco) EXPECT_NEAR(reg.Radio, -r[i].Radio, 1e-9) << i;
-    if (e.Tipo() == kTipoClotoide) EXPECT_NEAR(reg.Radio, -(i > 0 ? r[i - 1].Radio : 0.0), 1e-6) << i;
+    if (e.Tipo() == kTipoArco) {
+      EXPECT_NEAR(reg.Radio, -r[i].Radio, 1e-9) << i;
+    }
+    if (e.Tipo() == kTipoClotoide) {
+      EXPECT_NEAR(reg.Radio, -(i > 0 ? r[i - 1].Radio : 0.0), 1e-6) << i;
+    }
   }
 }
 
@@ -292,7 +298,9 @@ TEST_F(Elementos, LinkingStraightsWithClothoidsAndArcs) {
     a.ARegistro(ra, 1);
     EXPECT_NEAR(std::fabs(ra.Radio), k.R, 1e-9);
     EXPECT_EQ(ra.Radio > 0, k.giro > 0);
-    if (k.A1 == k.A2) EXPECT_NEAR(c1.ObtenerLongitud(), c2.ObtenerLongitud(), 1e-9);
+    if (k.A1 == k.A2) {
+      EXPECT_NEAR(c1.ObtenerLongitud(), c2.ObtenerLongitud(), 1e-9);
+    }
     // The far ends of the straights stay.
     EXPECT_NEAR(s1.ObtenerLongitud() + c1.ObtenerLongitud() / 2, 600, 600);
   }
