@@ -48,6 +48,7 @@ int EstructuraSRCDesdeEPSG(DefinicionSRC& def, const char* carpeta, int tipo, co
                            const char* codigoTransformacion, const char* codigoSRCVertical,
                            const char* codigoTransformacionVertical) {
   char error[kLongitudErrorEPSG] = {};
+  if (!carpeta) carpeta = "";
   if (!codigoSRC || !*codigoSRC) return -1;
   if (!codigoTransformacion || !*codigoTransformacion) return -2;
   bool vertical = tipo != 0 && codigoSRCVertical && *codigoSRCVertical;

@@ -119,6 +119,7 @@ int Consultar(Vector& v, const char* carpeta, FiltroConsultaEPSG& filtro, char* 
               const Consulta& q, Registro inicial, const char* fichero, Lector leer) {
   if (error) error[0] = '\0';
   v.Vaciar();
+  if (!carpeta) carpeta = "";
   if (conBaseDatos && (filtro.origen == 0 || filtro.origen == kOrigenBaseDatos)) {
     if (!ParteBaseDatos(v, carpeta, filtro, q, inicial, error, leer)) return 0;
   }

@@ -64,7 +64,7 @@ void PrepararTexto(char* texto, bool esCodigo) {
 
 template <typename Vector>
 int Grabar(Vector& v, const char* carpeta, const FiltroConsultaEPSG& filtro, const char* nombre) {
-  if (filtro.origen != kOrigenUsuario) return 0;
+  if (filtro.origen != kOrigenUsuario || !carpeta) return 0;
   v.OrdenarPorCodigo();
   std::string ruta = std::string(carpeta) + nombre;
   plat::AtomicFile fichero;

@@ -30,6 +30,7 @@ bool SinDato(double v) { return std::trunc(v) == 999.0; }
 
 void FijarRejillasStereo70(const char* codigo, const char* carpeta) {
   TextosSistemaEspecial& t = gSistemaEspecial;
+  if (!carpeta) carpeta = "";
   if (codigo && plat::EqualsNoCase(codigo, "PCRS_RO1")) {
     std::snprintf(t.rejillaCuasigeoide, sizeof t.rejillaCuasigeoide, "%s%s", carpeta, "EGG97_QGRJ.GRD");
     std::snprintf(t.rejillaModo70, sizeof t.rejillaModo70, "%s%s", carpeta, "ETRS89_KRASOVSCHI42_2DJ.GRD");
