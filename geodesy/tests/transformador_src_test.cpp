@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "geodesy/tests/goid_fixture.h"
 #include "platform/testing/temp_root.h"
@@ -168,6 +170,29 @@ TEST_F(Transformador, GeographicToItselfAndSpecialDatumGrids) {
   ASSERT_EQ(t.FijarSRCOrigen(g), 1);
   ASSERT_EQ(t.Transformar(x, y, z, 15.9, 45.8, 0), 1);
   EXPECT_NEAR(x, 15.9, 1e-12);
+}
+
+// Transformers on worker threads each use their own PROJ context: running
+// two at once gives what one gives alone.
+TEST_F(Transformador, TransformersOnTwoThreadsAgreeWithOne) {
+  const int n = 2000;
+  auto serie = [&](std::vector<double>& salida) {
+    CTransformadorSRC t;
+    if (!t.FijarSRCOrigen(Wgs84Geografico()) || !t.FijarSRCDestino(Ed50(kSRCProyectado))) return;
+    for (int i = 0; i < n; ++i) {
+      double x, y, z;
+      if (!t.Transformar(x, y, z, -3.7 + i * 1e-4, 40.4, 100)) return;
+      salida.push_back(x + y + z);
+    }
+  };
+  std::vector<double> sola, a, b;
+  serie(sola);
+  std::thread ta(serie, std::ref(a)), tb(serie, std::ref(b));
+  ta.join();
+  tb.join();
+  ASSERT_EQ(sola.size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(a, sola);
+  EXPECT_EQ(b, sola);
 }
 
 }  // namespace
