@@ -10,6 +10,7 @@
 
 #include "platform/core/text.h"
 #include "project/record_lines.h"
+#include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
 
 namespace {
@@ -137,8 +138,6 @@ int LeerFicheroGeografico(CVectorBloques<PuntoGeografico>& puntos, const char* r
   if (!ok) Error(e1, e2, 8, 88, 8, 87);
   return ok ? 1 : 0;
 }
-
-int SignoTolerancia(double v) { return v < -0.0001 ? -1 : v > 0.0001 ? 1 : 0; }
 
 void ConvertirGGMMADecimal(double& grados, double x) {
   double a = std::fabs(x);

@@ -40,4 +40,4 @@ void GGMMAGMS(double valor, int& grados, int& minutos, double& segundos);
 void GMSAGGMM(double& valor, int grados, int minutos, double segundos);
 void DecimalAGMS(double grados, int& g, int& m, double& s);
 void GMSADecimal(double& grados, int g, int m, double s);
-int SignoTolerancia(double valor);
+// SignoTolerancia: shell/geometry/angulos.h.
