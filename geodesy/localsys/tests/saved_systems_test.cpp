@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "geodesy/localsys/saved_systems.h"
+#include "platform/testing/temp_root.h"
+
+using plat::testing::TempRoot;
+
+namespace {
+
+void Codigos(CodigosGuardados c, const char* a, const char* b, const char* d, const char* e) {
+  std::strcpy(c[0], a);
+  std::strcpy(c[1], b);
+  std::strcpy(c[2], d);
+  std::strcpy(c[3], e);
+}
+
+}  // namespace
+
+TEST(SavedSystems, CodeAndProjFormsRoundTrip) {
+  TempRoot root;
+  root.Write("/Geo/sts/Europa-Espa\xC3\xB1" "a/keep", "");  // UTF-8 on disk
+  char ruta[260];
+  ASSERT_TRUE(RutaSistemaGuardado(ruta, sizeof ruta, "\\Geo\\", "Europa", "Espa\xF1" "a", "Obra 1"));
+  EXPECT_STREQ(ruta, "\\Geo\\sts\\Europa-Espa\xF1" "a\\Obra 1.sts");
+  CodigosGuardados c, d;
+  Codigos(c, "25830", "", "5782", "");
+  ASSERT_EQ(GrabarSistemaGuardado(ruta, 2, c, 0, "", 2, c, ""), 1);
+  EXPECT_EQ(root.Read("/Geo/sts/Europa-Espa\xC3\xB1" "a/Obra 1.sts"), "2\n25830\n?\n5782\n?\n2\n25830\n?\n5782\n?\n");
+  int t1, t2, forma;
+  char p1[kLongitudDefinicionGuardada], p2[kLongitudDefinicionGuardada];
+  ASSERT_EQ(LeerSistemaGuardado(&t1, c, &forma, p1, &t2, d, p2, ruta), 1);
+  EXPECT_EQ(forma, 0);
+  EXPECT_EQ(t1, 2);
+  EXPECT_STREQ(c[0], "25830");
+  EXPECT_STREQ(c[1], "");
+  EXPECT_STREQ(d[2], "5782");
+
+  ASSERT_EQ(GrabarSistemaGuardado(ruta, 0, c, 1, "+proj=latlong +datum=WGS84", 0, c, "+proj=geocent +ellps=GRS80"), 1);
+  ASSERT_EQ(LeerSistemaGuardado(&t1, c, &forma, p1, &t2, d, p2, ruta), 1);
+  EXPECT_EQ(forma, 1);
+  EXPECT_EQ(t1, kSistemaGeografico);
+  EXPECT_EQ(t2, kSistemaGeocentrico);
+  EXPECT_STREQ(p2, "+proj=geocent +ellps=GRS80");
+  EXPECT_EQ(TipoDefinicionProj("+proj=longlat +ellps=intl"), kSistemaGeografico);
+  EXPECT_EQ(TipoDefinicionProj("+proj=utm +zone=30"), kSistemaProyectado);
+
+  struct Case {
+    const char* what;
+    const char* texto;
+    int ok;
+  } cases[] = {
+      {"last line without a break", "2\n1\n2\n3\n4\n1\n5\n6\n7\n8", 1},
+      {"windows line ends", "2\r\n1\r\n?\r\n3\r\n4\r\n1\r\n5\r\n6\r\n7\r\n8\r\n", 1},
+      {"empty line ends early", "2\n1\n\n3\n4\n1\n5\n6\n7\n8\n", 0},
+      {"short", "2\n1\n2\n3\n4\n1\n5\n", 0},
+      {"wrong TO", "proj4\n+proj=utm\nFROM\n+proj=latlong\n", 0},
+      {"PROJ form", "proj4\n+proj=utm\nto\n+proj=latlong\n", 1},
+  };
+  for (const auto& k : cases) {
+    root.Write("/Geo/t.sts", k.texto);
+    EXPECT_EQ(LeerSistemaGuardado(&t1, c, &forma, p1, &t2, d, p2, "\\Geo\\t.sts"), k.ok) << k.what;
+  }
+  root.Write("/Geo/t.sts", "2\n12345678901234567890\n?\n?\n?\n2\n?\n?\n?\n?\n");
+  ASSERT_EQ(LeerSistemaGuardado(&t1, c, &forma, p1, &t2, d, p2, "\\Geo\\t.sts"), 1);
+  EXPECT_STREQ(c[0], "1234567890123456");
+  EXPECT_EQ(LeerSistemaGuardado(&t1, c, &forma, p1, &t2, d, p2, "\\Geo\\none.sts"), 0);
+}
+
+TEST(SavedSystems, NamesThatLeaveTheFolderAreRefused) {
+  char ruta[260];
+  for (const char* malo : {"..", "a\\b", "a/b", "..\\x", "", "c:x", "a..b"})
+    EXPECT_FALSE(RutaSistemaGuardado(ruta, sizeof ruta, "\\Geo\\", "Europa", "Spain", malo)) << malo;
+  EXPECT_FALSE(RutaSistemaGuardado(ruta, sizeof ruta, "\\Geo\\", "..", "Spain", "x"));
+  EXPECT_FALSE(RutaSistemaGuardado(ruta, sizeof ruta, "\\Geo\\", "Europa", "..\\..\\Dvc", "x"));
+  EXPECT_STREQ(ruta, "");
+  char corta[16];
+  EXPECT_FALSE(RutaSistemaGuardado(corta, sizeof corta, "\\Geo\\", "Europa", "Spain", "long name"));
+}
+
+TEST(SavedSystems, ListingAcrossTwoRoots) {
+  TempRoot root;
+  CodigosGuardados a, b;
+  Codigos(a, "25830", "", "", "");
+  Codigos(b, "4258", "", "", "");
+  root.Write("/A/sts/Europe-Spain/keep", "");
+  root.Write("/B/sts/Europe-Spain/keep", "");
+  GrabarSistemaGuardado("\\A\\sts\\Europe-Spain\\utm30.sts", 2, a, 0, "", 2, a, "");
+  GrabarSistemaGuardado("\\A\\sts\\Europe-Spain\\geo.sts", 1, b, 0, "", 1, b, "");
+  GrabarSistemaGuardado("\\B\\sts\\Europe-Spain\\utm30b.sts", 2, a, 0, "", 2, a, "");
+  GrabarSistemaGuardado("\\B\\sts\\Europe-Spain\\proj.sts", 1, a, 1, "+proj=latlong", 1, a, "+proj=latlong");
+  root.Write("/B/sts/Europe-Spain/broken.sts", "2\n1\n");
+  CVectorBloques<TextoNombre> carpetas, nombres;
+  int sel;
+  CodigosGuardados busca;
+  Codigos(busca, "25830", "", "", "");
+  ListarSistemasGuardados(&carpetas, &nombres, &sel, 2, busca, "\\A\\", "\\B\\", "Europe", "Spain");
+  ASSERT_EQ(nombres.Numero(), 2);
+  EXPECT_STREQ(nombres.Elemento(0), "utm30");
+  EXPECT_STREQ(carpetas.Elemento(0), "\\A\\sts\\Europe-Spain\\");
+  EXPECT_STREQ(nombres.Elemento(1), "utm30b");
+  EXPECT_STREQ(carpetas.Elemento(1), "\\B\\sts\\Europe-Spain\\");
+  EXPECT_GE(sel, 0);
+
+  ListarSistemasGuardados(nullptr, &nombres, &sel, 1, busca, "\\A\\", "\\a\\", "Europe", "Spain");
+  ASSERT_EQ(nombres.Numero(), 1);  // the same root once
+  EXPECT_STREQ(nombres.Elemento(0), "geo");
+  EXPECT_EQ(sel, -1);
+  ListarSistemasGuardados(&carpetas, &nombres, &sel, 2, busca, "\\A\\", "\\B\\", "Europe", "");
+  EXPECT_EQ(nombres.Numero(), 0);
+  EXPECT_EQ(carpetas.Numero(), 0);
+}
+
+TEST(CountryList, LoadsSortsAndRefusesFolderEscapes) {
+  TempRoot root;
+  root.Write("/Geo/Countries.dat",
+             "Europe;Spain\r\nAmerica;Chile;\nEurope;France;x\nAsia;..\\..\\Dvc\nEurope;Andorra");
+  CVectorPaises paises;
+  ASSERT_EQ(paises.Cargar("\\Geo\\Countries.dat"), 1);
+  ASSERT_EQ(paises.Numero(), 4);
+  const char* esperado[4][2] = {{"America", "Chile"}, {"Europe", "Andorra"}, {"Europe", "France"}, {"Europe", "Spain"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(paises.Elemento(i).Primero, esperado[i][0]);
+    EXPECT_STREQ(paises.Elemento(i).Segundo, esperado[i][1]);  // no line break kept
+  }
+  CVectorPaises porPais;
+  porPais.Orden = 1;
+  root.Write("/Geo/c2.dat", "Z;Beta\nA;Gamma\nM;alpha\n\nX;Omega\n");
+  ASSERT_EQ(porPais.Cargar("\\Geo\\c2.dat"), 1);
+  ASSERT_EQ(porPais.Numero(), 3);  // the blank line ends the list
+  EXPECT_STREQ(porPais.Elemento(0).Segundo, "alpha");
+  EXPECT_STREQ(porPais.Elemento(2).Segundo, "Gamma");
+  CVectorPaises vacio;
+  EXPECT_EQ(vacio.Cargar("\\Geo\\none.dat"), 0);
+}
