@@ -22,19 +22,23 @@ bool EsTipo(int tipo) { return TamanoRegistroDatos(tipo) != 0; }
 
 bool Leer(const char* ruta, std::string& contenido) { return ruta && *ruta && plat::ReadWholeFile(ruta, contenido); }
 
-// Every record of the kind in the file, as raw bytes of the kind's size.
+// Every record of the kind in the file, as raw bytes of the kind's size, with
+// room for one more; one pass over the file.
 bool LeerTodos(const char* ruta, int tipo, std::vector<unsigned char>& registros, int& n) {
   std::size_t t = TamanoRegistroDatos(tipo);
   n = 0;
-  int total = ContarRegistrosFichero(ruta);
-  if (total < 0) return false;
-  registros.assign((static_cast<std::size_t>(total) + 1) * t, 0);
+  std::vector<unsigned char> uno(t);
+  registros.clear();
   int r = RecorrerLineas(ruta, [&](char* linea, bool esRegistro, int) {
-    if (!esRegistro || n >= total) return true;
-    void* destino = registros.data() + static_cast<std::size_t>(n) * t;
-    if (LeerLineaDatos(tipo, destino, linea, ruta)) ++n;
+    if (!esRegistro) return true;
+    std::fill(uno.begin(), uno.end(), 0);
+    if (LeerLineaDatos(tipo, uno.data(), linea, ruta)) {
+      registros.insert(registros.end(), uno.begin(), uno.end());
+      ++n;
+    }
     return true;
   });
+  registros.resize((static_cast<std::size_t>(n) + 1) * t, 0);
   return r >= 0;
 }
 
