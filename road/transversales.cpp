@@ -10,7 +10,10 @@ namespace {
 constexpr std::size_t kLongitudLinea = 255;
 }
 
-CTransversales::~CTransversales() { puntos_.LiberarBloques(); }
+CTransversales::~CTransversales() {
+  puntos_.LiberarBloques();
+  indice_.LiberarBloques();
+}
 
 int CTransversales::LeerFichero(const char* ruta) {
   puntos_.Vaciar();
@@ -45,4 +48,14 @@ int CTransversales::GrabarFichero(const char* ruta) {
 void CTransversales::Ordenar() {
   PuntoTransversal* p = puntos_.Contiguo();
   if (p) std::qsort(p, static_cast<std::size_t>(puntos_.Numero()), sizeof *p, CompararPuntosTransversal);
+}
+
+CTransversales::CTransversales(const CTransversales& o) : CTransversales() { *this = o; }
+
+CTransversales& CTransversales::operator=(const CTransversales& o) {
+  if (this != &o) {
+    indice_.Asignar(o.indice_);
+    puntos_.Asignar(o.puntos_);
+  }
+  return *this;
 }
