@@ -6,6 +6,7 @@
 
 #include "road/punto_transversal.h"
 #include "shell/block_vector.h"
+#include "shell/fixed_text.h"
 
 // One section of a section file; the same 16 little-endian bytes in the
 // "bin" index file.
@@ -21,10 +22,6 @@ struct TextosTransversal {
   char linea2[256] = {};
 };
 
-// A code as the section views keep it.
-struct TextoNombre {
-  char texto[257] = {};
-};
 
 class CTransversales {
  public:

@@ -145,9 +145,7 @@ int CTransversales::CargarTransversal(CVectorBloques<double>& d, CVectorBloques<
   for (int i = l; i <= r; ++i) {
     d.Anadir(puntos_[i].Desplazamiento);
     z.Anadir(puntos_[i].Cota);
-    TextoNombre t;
-    plat::CopyBounded(t.texto, sizeof t.texto, puntos_[i].Codigo);
-    c.Anadir(t);
+    c.Anadir(TextoNombre(puntos_[i].Codigo));
   }
   return 1;
 }
