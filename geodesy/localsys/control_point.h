@@ -75,15 +75,17 @@ class CPuntoControl {
   bool usado_, horizontal_, vertical_;
 };
 
+using CVectorPuntosControl = CVectorBloques<CPuntoControl>;
+
 // The editable list of control points, a block vector of records: points
 // keep their insertion order and names compare ignoring case; name-based
 // operations act on the first match.
-class CListaPuntosControl : public CVectorBloques<CPuntoControl> {
+class CListaPuntosControl : public CVectorPuntosControl {
  public:
-  CListaPuntosControl() : CVectorBloques<CPuntoControl>(128) {}
+  CListaPuntosControl() : CVectorPuntosControl(128) {}
   ~CListaPuntosControl() override = default;
 
-  using CVectorBloques<CPuntoControl>::Eliminar;
+  using CVectorPuntosControl::Eliminar;
   int NumeroElementos() const { return Numero(); }
 
   void AnadirOActualizar(const CPuntoControl& punto);

@@ -311,12 +311,19 @@ bool CHelmert3D::AjusteUnaVez(bool* convergido) {
 }
 
 bool CHelmert3D::AjustarDirecto() {
+  bool cambiado = false;
   for (;;) {
     bool convergido;
-    if (!AjusteUnaVez(&convergido)) return false;
+    if (!AjusteUnaVez(&convergido)) {
+      // A closed form that cannot start (too few fully controlled points)
+      // must not stick to the model for its later fits.
+      if (cambiado) MetodoInicial = 1;
+      return false;
+    }
     if (convergido) return true;
     if (MetodoInicial == 1) {
       MetodoInicial = 2;  // once more from the closed form
+      cambiado = true;
       continue;
     }
     Estado = kEstadoSinConvergencia;
