@@ -70,6 +70,7 @@ TEST(Spatial, SevenParametersRecoveredAtProjectedMagnitudes) {
       {"bursa-wolf, distances", {-152.31, 87.456, 12.3, 3.2 * kSegundo, -1.7 * kSegundo, 12.5 * kSegundo, 1 - 8e-6},
        true, 1},
       {"bursa-wolf, closed form", {10.0, -20.0, 3.0, 0, 0, 0, 1.00001}, true, 2},
+      {"helmert, closed form, quarter turn", {10.0, 20.0, 30.0, 0, 0, 3.14159265358979323846 / 2, 2.0}, false, 2},
   };
   for (const auto& c : cases) {
     const Siete& v = c.verdad;
