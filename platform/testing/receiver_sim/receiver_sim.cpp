@@ -19,7 +19,7 @@ namespace plat::testing {
 
 ReceiverSim::ReceiverSim() : stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-ReceiverSim::~ReceiverSim() {
+void ReceiverSim::Stop() {
   stopping_ = true;
   if (thread_) {
     std::uint64_t one = 1;
@@ -27,7 +27,12 @@ ReceiverSim::~ReceiverSim() {
     (void)r;
     WaitForSingleObject(thread_, INFINITE);
     CloseHandle(thread_);
+    thread_ = nullptr;
   }
+}
+
+ReceiverSim::~ReceiverSim() {
+  Stop();
   if (fd_ >= 0) close(fd_);
   if (ptySlave_ >= 0) close(ptySlave_);
   close(stopFd_);
@@ -268,39 +273,42 @@ void ReceiverSim::Run() {
 }
 
 void ReceiverSim::HandleBytes(const char* data, std::size_t n) {
-  RawHandler raw;
-  bool wrongBaud;
   {
     std::lock_guard<std::mutex> g(lock_);
     received_.append(data, n);
-    raw = raw_;
-    wrongBaud = onlyBaud_ != 0 && Baud() != onlyBaud_;
-    if (wrongBaud) return;  // noise at the wrong speed: nothing to understand
+    if (onlyBaud_ != 0 && Baud() != onlyBaud_) return;  // noise at the wrong speed: nothing to understand
   }
-  if (raw) {
-    raw(std::string(data, n), *this);
-    return;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
+  std::size_t i = 0;
+  while (i < n) {
+    RawHandler raw;
     std::string line;
     {
       std::lock_guard<std::mutex> g(lock_);
-      partial_.push_back(data[i]);
-      if (data[i] != '\n') continue;
-      line.swap(partial_);
-      lines_.push_back(line);
+      raw = raw_;
+      if (raw) {
+        // Data mode: the transcript still shows the lines, the handler gets
+        // the bytes as they came.
+        for (std::size_t k = i; k < n; ++k) {
+          partial_.push_back(data[k]);
+          if (data[k] == '\n') {
+            lines_.push_back(partial_);
+            partial_.clear();
+          }
+        }
+      } else {
+        partial_.push_back(data[i]);
+        if (data[i] == '\n') {
+          line.swap(partial_);
+          lines_.push_back(line);
+        }
+      }
     }
-    HandleLine(line);
-    // A handler may have switched to data mode: the rest of the chunk is data.
-    RawHandler now;
-    {
-      std::lock_guard<std::mutex> g(lock_);
-      now = raw_;
-    }
-    if (now) {
-      if (i + 1 < n) now(std::string(data + i + 1, n - i - 1), *this);
+    if (raw) {
+      raw(std::string(data + i, n - i), *this);
       return;
     }
+    ++i;
+    if (!line.empty()) HandleLine(line);
   }
 }
 

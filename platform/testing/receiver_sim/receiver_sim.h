@@ -44,6 +44,9 @@ class ReceiverSim {
   std::string ServePty();
   // Hangs up: the program sees its link fail.
   void Hangup();
+  // Ends the simulator's thread (handlers are no longer called); the
+  // destructor does it too.
+  void Stop();
 
   // Script. A line is what arrives up to and including LF; a line that is
   // only CR LF (a keep-alive) is recorded but never answered by rules.
