@@ -20,7 +20,7 @@ void Llenar(CListaPuntosControl& lista, const std::vector<std::array<double, 3>>
   int i = 0;
   for (const auto& f : fuente) {
     CPuntoControl c;
-    char nombre[8];
+    char nombre[16];
     std::snprintf(nombre, sizeof nombre, "C%d", ++i);
     c.FijarNombre(nombre);
     c.FijarOrigen(f[0], f[1], f[2]);
