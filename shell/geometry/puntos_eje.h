@@ -17,3 +17,18 @@ void PuntoEnClotoideEje(const RegistroEje* registros, int n, int i, double pk, C
                         double desplazamiento, double& acimut, double& radio);
 // Radius of the parallel curve at a signed offset: shorter inside the curve.
 double RadioDesplazado(double R, double desplazamiento);
+
+#include "shell/block_vector.h"
+
+// The same on a block vector of records (made contiguous first), as the
+// map's alignment entity holds them.
+inline int PuntoEnListaEje(CVectorBloques<RegistroEje>& registros, double pk, double desplazamiento,
+                           CPunto3D& punto, double& acimut, double& radio) {
+  RegistroEje* r = registros.Contiguo();
+  if (r == nullptr) return 0;
+  return PuntoEnListaEje(r, registros.Numero(), pk, desplazamiento, punto, acimut, radio);
+}
+inline int PuntoEnEjeRegistros(CVectorBloques<RegistroEje>& registros, double pk, double desplazamiento,
+                               CPunto3D& punto, double& acimut, double& radio) {
+  return PuntoEnListaEje(registros, pk, desplazamiento, punto, acimut, radio);
+}

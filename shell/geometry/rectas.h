@@ -29,3 +29,23 @@ void SumarVector3D(PuntoXYZ& a, const PuntoXYZ& b);
 void ExtensionPuntos(const PuntoXYZ* puntos, std::size_t n, PuntoXYZ& min, PuntoXYZ& max);
 // Even-odd test on the polygon closed from the last point to the first.
 bool PuntoEnPoligono(const PuntoXYZ* puntos, std::size_t n, const PuntoXYZ& q);
+
+#include <vector>
+
+#include "shell/block_vector.h"
+
+// The same over a block vector of point records with X, Y and Z (the job's
+// points as the point-selection dialog leaves them).
+template <class Registro>
+void ExtensionPuntos(const CVectorBloques<Registro>& registros, PuntoXYZ& min, PuntoXYZ& max) {
+  std::vector<PuntoXYZ> p;
+  for (int i = 0; i < registros.Numero(); ++i) p.emplace_back(registros[i].X, registros[i].Y, registros[i].Z);
+  ExtensionPuntos(p.data(), p.size(), min, max);
+}
+
+template <class Registro>
+bool PuntoEnPoligono(const CVectorBloques<Registro>& registros, const PuntoXYZ& q) {
+  std::vector<PuntoXYZ> p;
+  for (int i = 0; i < registros.Numero(); ++i) p.emplace_back(registros[i].X, registros[i].Y, registros[i].Z);
+  return PuntoEnPoligono(p.data(), p.size(), q);
+}

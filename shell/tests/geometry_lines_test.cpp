@@ -104,3 +104,21 @@ TEST(Rectas, ShiftNorthAndExtent) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Registro {
+  double X, Y, Z;
+};
+
+TEST(Rectas, PolygonFromPointRecords) {
+  CVectorBloques<Registro> v;
+  for (auto r : {Registro{0, 0, 1}, Registro{10, 0, 2}, Registro{10, 10, 3}, Registro{0, 10, 4}}) v.Anadir(r);
+  EXPECT_TRUE(PuntoEnPoligono(v, PuntoXYZ(5, 5, 0)));
+  EXPECT_FALSE(PuntoEnPoligono(v, PuntoXYZ(-1, 5, 0)));
+  PuntoXYZ mn, mx;
+  ExtensionPuntos(v, mn, mx);
+  EXPECT_EQ(mx.z, 4);
+}
+
+}  // namespace
