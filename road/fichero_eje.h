@@ -44,3 +44,18 @@ int EscribirEjeDePolilinea(const char* ruta, const VerticePolilinea* vertices, i
 // The grade line through the vertices' elevations at their running plan
 // length, without vertical curves.
 int EscribirRasanteDePolilinea(const char* ruta, const VerticePolilinea* vertices, int n);
+
+// The names other subsystems know these services by.
+#include "road/alignment_record_io.h"
+inline int LeerLineaEje(RegistroEje& registro, char* linea) { return LeerRegistroEje(registro, linea); }
+inline int FormatearEje(char* texto, const RegistroEje& registro) { return EscribirRegistroEje(texto, registro); }
+inline int LeerFicheroEje(std::vector<RegistroEje>& registros, const char* ruta) {
+  return CargarEjeDeFichero(registros, ruta);
+}
+inline int GrabarFicheroEje(const char* ruta, const RegistroEje* registros, int n) {
+  return GuardarEje(ruta, registros, n);
+}
+inline int BuscarPKFicheroEje(double pk, const char* ruta, int& indice) {
+  return BuscarRegistroEjeCercano(pk, ruta, indice);
+}
+inline int EjeACadenas(std::string textos[9], const char* ruta, int i) { return TextosRegistroEje(textos, ruta, i); }
