@@ -32,6 +32,11 @@ void PuntoEnRectaEje(const RegistroEje& r, double pk, CPunto3D& punto, double& a
 }
 
 void PuntoEnArcoEje(const RegistroEje& r, double pk, CPunto3D& punto, double& acimut, double& radio) {
+  // An arc record without a radius has no curve: it runs straight.
+  if (r.Radio == 0.0) {
+    PuntoEnRectaEje(r, pk, punto, acimut, radio);
+    return;
+  }
   const double d = pk - r.PK;
   const double R = r.Radio;
   const double delta = d / R * kRadAGon;
