@@ -70,6 +70,7 @@ void ClearModemParameters() {
   m.casterSet = false;
   m.credentialsSet = false;
   m.operatorSet = false;
+  m.rtcm3 = false;
   m.host.clear();
   m.port.clear();
   m.credentials.clear();

@@ -13,7 +13,7 @@ struct ModemParams {
   std::string host, port, credentials;              // credentials: "user:password"
   std::string opName, apn, opUser, opPassword;
   std::atomic<bool> casterSet{false}, credentialsSet{false}, operatorSet{false};
-  std::atomic<bool> rtcm3{false};
+  std::atomic<bool> rtcm3{false};  // the chosen stream is RTCM 3 (set with its format word)
 };
 
 ModemParams& Modem();

@@ -12,6 +12,7 @@
 #include "platform/testing/temp_root.h"
 #include "rovlink/link_state.h"
 #include "rovlink/serial_link.h"
+#include "rovlink/ui_texts.h"
 
 namespace rovlink::testing {
 
@@ -48,6 +49,7 @@ class LinkTest : public ::testing::Test {
     Lib().internalPortReady = 0;
     Lib().stopping = 0;
     Lib().supervisorPause = 0;
+    uiLanguage = 1;
   }
   ~LinkTest() override {
     plat::SetDebugSink(nullptr);

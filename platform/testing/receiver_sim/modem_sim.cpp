@@ -196,6 +196,16 @@ void ModemSim::OnData(const std::string& bytes) {
   if (fd >= 0 && !forward.empty()) {
     ssize_t w = send(fd, forward.data(), forward.size(), MSG_NOSIGNAL);
     (void)w;
+    std::string seen;
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      seen = toCaster_ + forward;
+    }
+    if (external_ && seen.size() >= 4 && seen.compare(seen.size() - 4, 4, "\r\n\r\n") == 0) {
+      // A plain poll: this thread stays busy for the clock meanwhile.
+      pollfd p{fd, POLLIN, 0};
+      poll(&p, 1, 3000);
+    }
   }
   {
     std::lock_guard<std::mutex> g(lock_);

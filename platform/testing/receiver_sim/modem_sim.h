@@ -36,6 +36,10 @@ class ModemSim {
   // The answer to AT commands beginning with prefix becomes ERROR.
   void RefuseCommand(const std::string& prefix);
   void SetConnector(Connector c);
+  // A caster in another process answers in real time: after the end of a
+  // request the simulator holds the (virtual) clock until the answer has
+  // begun to arrive, at most 3 s.
+  void SetExternalCaster(bool on) { external_ = on; }
 
   bool InDataMode() const { return dataMode_.load(); }
   std::string Host() const;
@@ -60,7 +64,7 @@ class ModemSim {
   bool failWipCfg_ = false, gprsActivation_ = true;
   std::string refused_;
   Connector connector_;
-  std::atomic<bool> modemMode_{false}, dataMode_{false};
+  std::atomic<bool> modemMode_{false}, dataMode_{false}, external_{false};
   std::string host_, port_, secondPort_, toCaster_, dataTail_;
   int casterFd_ = -1;
   HANDLE bridge_ = nullptr;
