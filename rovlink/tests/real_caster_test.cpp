@@ -115,6 +115,8 @@ TEST_F(NtripTest, RealCasterThroughTheModem) {
   ASSERT_EQ(ConnectCaster(kRover, "MP1", &sink_, ReceiverFormatWord(t.format[0])), 1);
   plat::AdvanceClock(10);
   EXPECT_EQ(rx.Count("INTERFACEMODE COM2 RTCMV3 NOVATEL OFF\r\n"), 1);
+  EXPECT_EQ(rx.Count("AT+WIPDATA=2,1,2\r\n"), 1) << "an RTCM 3 stream opens the modem's data mode 2";
+  EXPECT_EQ(rx.Count("AT+WIPDATA=2,1,1\r\n"), 1) << "the sourcetable used mode 1";
   const std::string frame = std::string("\xD3\x00\x04\x3E\xD0\x01\x02\x00\x00\x00", 10);
   std::string got;
   for (int i = 0; i < 100 && got.find(frame) == std::string::npos; ++i) {
