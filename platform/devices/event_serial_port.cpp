@@ -18,20 +18,24 @@ bool EventSerialPort::Open(std::string_view name) {
 }
 
 bool EventSerialPort::Setup(int baud, int dataBits, Parity parity, StopBits stopBits) {
-  SerialLine line;
+  SerialLine line = line_;
   line.baud = baud;
   line.dataBits = dataBits;
   line.parity = parity;
   line.stopBits = stopBits;
-  return port_.SetLine(line);
+  if (!port_.SetLine(line)) return false;
+  line_ = line;
+  return true;
 }
 
 bool EventSerialPort::SetupHandshaking(bool rtsCts, bool xonXoff) {
-  SerialLine line;
-  line.baud = port_.Baud() > 0 ? port_.Baud() : 9600;
+  SerialLine line = line_;
+  if (port_.Baud() > 0) line.baud = port_.Baud();
   line.rtsCtsFlow = rtsCts;
   line.xonXoff = xonXoff;
-  return port_.SetLine(line);
+  if (!port_.SetLine(line)) return false;
+  line_ = line;
+  return true;
 }
 
 void EventSerialPort::SetNonBlocking() {

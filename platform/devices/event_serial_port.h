@@ -44,6 +44,7 @@ class EventSerialPort {
 
  private:
   SerialPort port_;
+  SerialLine line_;  // the line as last set up, so handshaking keeps the rest
   plat::Worker listener_;
   int stopFd_ = -1;
 };
