@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+
+#include "platform/core/sync.h"
 
 #include "drivers/tests/driver_fixture.h"
 
@@ -33,6 +36,47 @@ TEST(Snapshot, NeverMixesTwoSentences) {
   }
   lector.join();
   EXPECT_EQ(mezclas, 0) << "of " << lecturas << " snapshots";
+}
+
+}  // namespace
+
+namespace {
+
+// A caller waits for the next GGA line while the reader thread delivers.
+TEST(GgaCapture, WaitsForTheNextGgaLineOrGivesUp) {
+  plat::EnableVirtualClock(true);
+  {
+    plat::testing::TempRoot root;
+    CObjetoGPSDravon d;
+    struct Case {
+      const char* name;
+      bool send;
+      int expected;
+    } cases[] = {{"a GGA line comes", true, 1}, {"nothing within 3 s", false, 0}};
+    for (const auto& c : cases) {
+      char texto[256] = "x";
+      std::atomic<int> resultado{-1};
+      HANDLE h = plat::StartThread([&]() -> DWORD {
+        resultado = d.UltimaSentencia(texto, "gga");
+        return 0;
+      });
+      plat::AdvanceClock(250);
+      d.ProcesarLinea("$GPGSV,1,1,00*79\r");  // not a GGA line
+      if (c.send) d.ProcesarLinea(prueba::Frase("GPGGA,1,4807.038,N,01131.000,E,4,08,0.9,545.4,M,46.9,M,,").c_str());
+      for (int i = 0; i < 40 && resultado.load() < 0; ++i) plat::AdvanceClock(100);
+      WaitForSingleObject(h, INFINITE);
+      CloseHandle(h);
+      EXPECT_EQ(resultado.load(), c.expected) << c.name;
+      if (c.send) {
+        EXPECT_EQ(std::string(texto), prueba::Frase("GPGGA,1,4807.038,N,01131.000,E,4,08,0.9,545.4,M,46.9,M,,"));
+      } else {
+        EXPECT_STREQ(texto, "") << c.name;
+      }
+    }
+    char texto[256];
+    EXPECT_EQ(d.UltimaSentencia(texto, "GSV"), 0) << "only GGA is waited for";
+  }
+  plat::EnableVirtualClock(false);
 }
 
 }  // namespace
