@@ -20,6 +20,7 @@ class CElementoClotoide : public CElementoEje {
   double RadioInicial() const { return rs_; }
   double RadioFinal() const { return re_; }
   double Parametro() const { return a_; }
+  const CPunto3D& Inicio() const { return inicio_; }
   double LongitudDesdeOrigen(double R) const;
   double CalcularLongitud() const;
   int CurvaturaCreciente() const;

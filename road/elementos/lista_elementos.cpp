@@ -260,28 +260,226 @@ int CListaElementosEje::AjustarClotoide(double L, CElementoEje* e, int forzar) {
   return 1;
 }
 
+namespace {
+
+// Travel azimuth of an arc at a point of its circle, in the arc's own sense.
+double AcimutEnCircunferencia(const CElementoArco& b, const CPunto3D& q) {
+  return NormalizarAngulo(AcimutEntrePuntos(b.Centro(), q) - b.SentidoGiro() * 100.0);
+}
+
+// The arc element from a start, start azimuth, signed record radius and the
+// point of its circle where it ends.
+bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double acimutFinal) {
+  double barrido = NormalizarAngulo((acimutFinal - acimut) * (radioRegistro > 0 ? 1 : -1));
+  if (barrido < 1e-9 || barrido > 399.9) return false;
+  RegistroElementoEje r;
+  r.Tipo = kEjeArco;
+  r.X = inicio.x;
+  r.Y = inicio.y;
+  r.Acimut = acimut;
+  r.Radio = radioRegistro;
+  r.Longitud = std::fabs(radioRegistro) * barrido * kGonARad;
+  return a.DesdeRegistro(r) == 1;
+}
+
+void FijarInicioArco(CElementoArco& y, const CPunto3D& t) {
+  y.Recalcular(y.Centro(), y.ObtenerRadio(), std::atan2(t.y - y.Centro().y, t.x - y.Centro().x), y.AnguloFinal());
+}
+
+void FijarFinArco(CElementoArco& x, const CPunto3D& t) {
+  x.Recalcular(x.Centro(), x.ObtenerRadio(), x.AnguloInicial(), std::atan2(t.y - x.Centro().y, t.x - x.Centro().x));
+}
+
+}  // namespace
+
+void CListaElementosEje::Reemplazar(int k, const CElementoEje& nuevo) {
+  CElementoEje* e = Elemento(k);
+  const double pk = e->ObtenerPK();
+  // The same object keeps its place, so pointers to it stay valid.
+  if (e->Tipo() == nuevo.Tipo()) {
+    switch (e->Tipo()) {
+      case kTipoRecta: *static_cast<CElementoRecta*>(e) = static_cast<const CElementoRecta&>(nuevo); break;
+      case kTipoArco: *static_cast<CElementoArco*>(e) = static_cast<const CElementoArco&>(nuevo); break;
+      default: *static_cast<CElementoClotoide*>(e) = static_cast<const CElementoClotoide&>(nuevo); break;
+    }
+  } else {
+    delete e;
+    e = nuevo.Clonar();
+    Elemento(k) = e;
+  }
+  e->FijarPK(pk);
+  e->FijarLista(this);
+}
+
 int CListaElementosEje::ArcoEntreVecinos(int i, double R) {
-  auto* previo = dynamic_cast<CElementoRecta*>(Elemento(i - 1));
-  auto* siguiente = dynamic_cast<CElementoRecta*>(Elemento(i + 1));
+  CElementoEje* previo = Elemento(i - 1);
+  CElementoEje* siguiente = Elemento(i + 1);
   auto* arco = static_cast<CElementoArco*>(Elemento(i));
-  if (previo == nullptr || siguiente == nullptr) return 0;  // fits against arcs are not offered
-  CElementoRecta e1(*previo), e2(*siguiente);
-  CPunto3D v;
-  if (!arco->InterseccionTangentes(v)) return 0;
-  e1.SustituirExtremoCercano(v, v);
-  e2.SustituirExtremoCercano(v, v);
   CElementoArco nuevo;
-  if (!nuevo.ArcoEntreRectas(e1, e2, std::fabs(R), 1, 0)) return 0;
-  const double pk = previo->ObtenerPK();
-  CPunto3D inicio;
-  previo->PuntoInicial(inicio);
-  previo->FijarLongitud(e1.ObtenerLongitud());
-  previo->FijarPK(pk);
-  InvertirFijarLongitud(*siguiente, e2.ObtenerLongitud());
+  if (previo->Tipo() == kTipoRecta && siguiente->Tipo() == kTipoRecta) {
+    CElementoRecta e1(*static_cast<CElementoRecta*>(previo)), e2(*static_cast<CElementoRecta*>(siguiente));
+    CPunto3D v;
+    if (!arco->InterseccionTangentes(v)) return 0;
+    e1.SustituirExtremoCercano(v, v);
+    e2.SustituirExtremoCercano(v, v);
+    if (!nuevo.ArcoEntreRectas(e1, e2, std::fabs(R), 1, 0)) return 0;
+    const double pk = previo->ObtenerPK();
+    previo->FijarLongitud(e1.ObtenerLongitud());
+    previo->FijarPK(pk);
+    InvertirFijarLongitud(*siguiente, e2.ObtenerLongitud());
+  } else if (previo->Tipo() == kTipoRecta && siguiente->Tipo() == kTipoArco) {
+    CElementoRecta s(*static_cast<CElementoRecta*>(previo));
+    CElementoArco b(*static_cast<CElementoArco*>(siguiente));
+    if (!nuevo.ArcoEntreRectaYArco(s, b, std::fabs(R), 0)) return 0;
+    CPunto3D t1, t2, ini;
+    nuevo.PuntoInicial(t1);
+    nuevo.PuntoFinal(t2);
+    previo->PuntoInicial(ini);
+    Reemplazar(i - 1, CElementoRecta(ini, t1));
+    FijarInicioArco(*static_cast<CElementoArco*>(siguiente), t2);
+  } else if (previo->Tipo() == kTipoArco && siguiente->Tipo() == kTipoRecta) {
+    // The mirror of the case above, built on the reversed neighbours.
+    CElementoRecta s(*static_cast<CElementoRecta*>(siguiente));
+    CElementoArco b(*static_cast<CElementoArco*>(previo));
+    s.Invertir();
+    b.Invertir();
+    if (!nuevo.ArcoEntreRectaYArco(s, b, std::fabs(R), 0)) return 0;
+    nuevo.Invertir();
+    CPunto3D t1, t2, fin;
+    nuevo.PuntoInicial(t1);
+    nuevo.PuntoFinal(t2);
+    siguiente->PuntoFinal(fin);
+    FijarFinArco(*static_cast<CElementoArco*>(previo), t1);
+    Reemplazar(i + 1, CElementoRecta(t2, fin));
+  } else if (previo->Tipo() == kTipoArco && siguiente->Tipo() == kTipoArco) {
+    CElementoArco b1(*static_cast<CElementoArco*>(previo)), b2(*static_cast<CElementoArco*>(siguiente));
+    if (!nuevo.ArcoEntreArcos(b1, b2, std::fabs(R), 0, -1)) return 0;
+    CPunto3D t1, t2;
+    nuevo.PuntoInicial(t1);
+    nuevo.PuntoFinal(t2);
+    FijarFinArco(*static_cast<CElementoArco*>(previo), t1);
+    FijarInicioArco(*static_cast<CElementoArco*>(siguiente), t2);
+  } else {
+    return 0;
+  }
+  arco = static_cast<CElementoArco*>(Elemento(i));
   arco->Recalcular(nuevo.Centro(), nuevo.ObtenerRadio(), nuevo.AnguloInicial(), nuevo.AnguloFinal());
   CPunto3D fin;
-  previo->PuntoFinal(fin);
+  Elemento(i - 1)->PuntoFinal(fin);
   arco->OrientarDesde(fin);
+  Renumerar(i - 1);
+  return 1;
+}
+
+int CListaElementosEje::EncajarTrasClotoide(int i, double R) {
+  // straight (i-2) - clothoid (i-1) - arc (i) - straight or arc (i+1): the
+  // clothoid keeps its parameter and slides along the straight until the arc
+  // of the new radius touches the element after it.
+  if (i < 2 || i + 1 >= Numero() || Elemento(i - 2)->Tipo() != kTipoRecta) return 0;
+  auto* x = static_cast<CElementoRecta*>(Elemento(i - 2));
+  auto* c = static_cast<CElementoClotoide*>(Elemento(i - 1));
+  auto* arco = static_cast<CElementoArco*>(Elemento(i));
+  CElementoEje* y = Elemento(i + 1);
+  if (c->RadioInicial() != 0.0) return 0;
+  CElementoClotoide prueba(*c);
+  if (!prueba.Definir(c->Inicio(), x->ObtenerAzimut(), 0.0, R, c->Parametro())) return 0;
+  const double az = x->ObtenerAzimut() * kGonARad;
+  const double ux = std::sin(az), uy = std::cos(az);
+  // Centre for the current straight length, and how it moves with it.
+  auto centro = [&](double lx, CPunto3D& fin, double& acFin) {
+    CPunto3D e;
+    x->PuntoInicial(e);
+    e.x += lx * ux;
+    e.y += lx * uy;
+    prueba.Definir(e, x->ObtenerAzimut(), 0.0, R, c->Parametro());
+    prueba.PuntoFinal(fin);
+    acFin = prueba.AzimutFinal();
+    const double a = acFin * kGonARad;
+    const double s = R > 0 ? 1.0 : -1.0;
+    return CPunto3D(fin.x + s * std::fabs(R) * std::cos(a), fin.y - s * std::fabs(R) * std::sin(a), 0.0);
+  };
+  const double l0 = x->ObtenerLongitud();
+  CPunto3D fin;
+  double acFin;
+  const CPunto3D k0 = centro(l0, fin, acFin);
+  double t;  // change of the straight's length
+  CPunto3D tangente;
+  double acimutY;
+  if (y->Tipo() == kTipoRecta) {
+    auto* yr = static_cast<CElementoRecta*>(y);
+    const double dx = yr->Fin().x - yr->Inicio().x, dy = yr->Fin().y - yr->Inicio().y;
+    const double ly = std::hypot(dx, dy);
+    if (ly == 0) return 0;
+    const double nx = dy / ly, ny = -dx / ly;  // right normal of Y
+    const double d0 = (k0.x - yr->Inicio().x) * nx + (k0.y - yr->Inicio().y) * ny;
+    const double objetivo = (d0 >= 0 ? 1 : -1) * std::fabs(R);
+    const double deriv = ux * nx + uy * ny;
+    if (std::fabs(deriv) < 1e-9) return 0;
+    t = (objetivo - d0) / deriv;
+    const CPunto3D k = centro(l0 + t, fin, acFin);
+    const double dk = (k.x - yr->Inicio().x) * nx + (k.y - yr->Inicio().y) * ny;
+    tangente.Fijar(k.x - dk * nx, k.y - dk * ny, 0.0);
+    acimutY = yr->ObtenerAzimut();
+  } else {
+    auto* ya = static_cast<CElementoArco*>(y);
+    const CPunto3D& ky = ya->Centro();
+    const double ry = ya->RadioAbsoluto();
+    // The tangency kind of the present arc: outside or inside the other circle.
+    const double dAhora = arco->Centro().Distancia(ky);
+    const double rA = arco->RadioAbsoluto();
+    const bool exterior = std::fabs(dAhora - (ry + rA)) <= std::fabs(dAhora - std::fabs(ry - rA));
+    const double w = exterior ? ry + std::fabs(R) : std::fabs(ry - std::fabs(R));
+    const double bx = k0.x - ky.x, by = k0.y - ky.y;
+    const double B = 2 * (ux * bx + uy * by), C = bx * bx + by * by - w * w;
+    const double disc = B * B - 4 * C;
+    if (disc < 0) return 0;
+    const double t1 = (-B - std::sqrt(disc)) / 2, t2 = (-B + std::sqrt(disc)) / 2;
+    t = std::fabs(t1) <= std::fabs(t2) ? t1 : t2;
+    const CPunto3D k = centro(l0 + t, fin, acFin);
+    const double d = k.Distancia(ky);
+    if (d == 0) return 0;
+    const double ex = (k.x - ky.x) / d, ey = (k.y - ky.y) / d;
+    const CPunto3D p1(ky.x + ry * ex, ky.y + ry * ey, 0), p2(ky.x - ry * ex, ky.y - ry * ey, 0);
+    tangente = std::fabs(p1.Distancia(k) - std::fabs(R)) <= std::fabs(p2.Distancia(k) - std::fabs(R)) ? p1 : p2;
+    acimutY = AcimutEnCircunferencia(*ya, tangente);
+  }
+  if (l0 + t <= 0.0001) return 0;
+  centro(l0 + t, fin, acFin);
+  CElementoArco nuevo;
+  if (!ArcoHasta(nuevo, fin, acFin, R, acimutY)) return 0;
+  if (nuevo.PuntoFinal(fin), fin.Distancia(tangente) > 0.001) return 0;
+  // Apply to the real elements.
+  x->FijarLongitud(l0 + t);
+  CPunto3D e;
+  x->PuntoFinal(e);
+  c->Definir(e, x->ObtenerAzimut(), 0.0, R, c->Parametro());
+  arco->Recalcular(nuevo.Centro(), nuevo.ObtenerRadio(), nuevo.AnguloInicial(), nuevo.AnguloFinal());
+  if (y->Tipo() == kTipoRecta) {
+    Reemplazar(i + 1, CElementoRecta(tangente, static_cast<CElementoRecta*>(y)->Fin()));
+  } else {
+    FijarInicioArco(*static_cast<CElementoArco*>(y), tangente);
+  }
+  Renumerar(i - 2);
+  return 1;
+}
+
+int CListaElementosEje::EncajarAntesDeClotoide(int i, double R) {
+  // The mirror: the four elements reversed into a trial list, fitted there
+  // with the reversed radius and copied back reversed.
+  if (i < 1 || i + 2 >= Numero() || Elemento(i + 2)->Tipo() != kTipoRecta) return 0;
+  CListaElementosEje inversa;
+  for (int k = i + 2; k >= i - 1; --k) {
+    CElementoEje* c = Elemento(k)->Clonar();
+    c->Invertir();
+    inversa.Anadir(c);
+  }
+  inversa.Estacionar(0);
+  if (!inversa.EncajarTrasClotoide(2, -R)) return 0;
+  for (int k = 0; k < 4; ++k) {
+    std::unique_ptr<CElementoEje> c(inversa.Elemento(3 - k)->Clonar());
+    c->Invertir();
+    Reemplazar(i - 1 + k, *c);
+  }
   Renumerar(i - 1);
   return 1;
 }
@@ -306,8 +504,9 @@ int CListaElementosEje::FijarRadioEnLista(double R, CElementoEje* e, int) {
   auto tipo = [&](int k) { return (k >= 0 && k < n) ? Elemento(k)->Tipo() : 0; };
   int r = 0;
   if (i == 0) {
+    // Reversed, the arc turns the other way: its internal radius is +R.
     a->Invertir();
-    a->FijarRadio(-R);
+    a->FijarRadio(R);
     a->Invertir();
     r = 1;
     if (tipo(1) == kTipoClotoide) {
@@ -326,8 +525,11 @@ int CListaElementosEje::FijarRadioEnLista(double R, CElementoEje* e, int) {
     r = ArcoEntreVecinos(i, R);
   } else if (tipo(i - 1) == kTipoClotoide && tipo(i + 1) == kTipoClotoide) {
     r = RehacerGrupo(i, R);
+  } else if (tipo(i - 1) == kTipoClotoide) {
+    r = EncajarTrasClotoide(i, R);
+  } else {
+    r = EncajarAntesDeClotoide(i, R);
   }
-  // The iterative fits against a single clothoid are not offered: 0.
   modificado = r;
   return r;
 }

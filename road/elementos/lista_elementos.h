@@ -43,6 +43,10 @@ class CListaElementosEje : public CVectorBloques<CElementoEje*> {
   int RehacerGrupoClotoide(int g, int editado, double L, int forzar);
   int RehacerGrupo(int i, double R);
   int ArcoEntreVecinos(int i, double R);
+  int EncajarTrasClotoide(int i, double R);
+  int EncajarAntesDeClotoide(int i, double R);
+  // Puts a copy of the element at k, keeping k's station and owner.
+  void Reemplazar(int k, const CElementoEje& nuevo);
 };
 
 void PuntoPolar(const CPunto3D& p, double distancia, double anguloRad, CPunto3D& out);

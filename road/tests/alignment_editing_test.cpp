@@ -231,3 +231,101 @@ TEST_F(Edicion, ArcLengthByRadiusBetweenStraights) {
 }
 
 }  // namespace
+
+namespace {
+
+RegistroElementoEje Reg(int tipo, const CPunto3D& p, double az, double radio, double A, double L) {
+  RegistroElementoEje r;
+  r.Tipo = tipo;
+  r.X = p.x;
+  r.Y = p.y;
+  r.Acimut = az;
+  r.Radio = radio;
+  r.Parametro = A;
+  r.Longitud = L;
+  return r;
+}
+
+// Appends elements one after another from the previous end.
+void Encadenar(CListaElementosEje& l, std::initializer_list<RegistroElementoEje> regs) {
+  double radioPrevio = 0;
+  for (RegistroElementoEje r : regs) {
+    if (l.Numero() > 0) {
+      CPunto3D f;
+      l.Elemento(l.Numero() - 1)->PuntoFinal(f);
+      r.X = f.x;
+      r.Y = f.y;
+      r.Acimut = NormalizarAngulo(l.Elemento(l.Numero() - 1)->AzimutFinal());
+    }
+    l.Anadir(CrearElementoDesdeRegistro(r, r.Tipo == kEjeClotoide ? radioPrevio : 0.0));
+    radioPrevio = r.Radio;
+  }
+  l.Estacionar(0);
+}
+
+void EsContinua(CListaElementosEje& l, const char* que) {
+  for (int k = 0; k + 1 < l.Numero(); ++k) {
+    CPunto3D f, s;
+    l.Elemento(k)->PuntoFinal(f);
+    l.Elemento(k + 1)->PuntoInicial(s);
+    EXPECT_NEAR(f.Distancia(s), 0, 1e-3) << que << " joint " << k;
+    const double d = NormalizarAngulo(l.Elemento(k)->AzimutFinal() - l.Elemento(k + 1)->ObtenerAzimut());
+    EXPECT_LT(std::fmin(d, 400 - d), 1e-4) << que << " joint " << k;
+    EXPECT_NEAR(l.Elemento(k + 1)->ObtenerPK(), l.Elemento(k)->ObtenerPK() + l.Elemento(k)->ObtenerLongitud(), 1e-6);
+  }
+}
+
+TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
+  const CPunto3D o(500000, 4400000, 0);
+  struct Caso {
+    const char* que;
+    bool espejo;
+  } casos[] = {{"clothoid before", false}, {"clothoid after", true}};
+  for (const auto& c : casos) {
+    CListaElementosEje l;
+    Encadenar(l, {Reg(kEjeRecta, o, 10, 0, 0, 200), Reg(kEjeClotoide, o, 0, 150, 60, 24),
+                  Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    if (c.espejo) {
+      // The same road driven the other way: straight - arc - clothoid - straight.
+      CListaElementosEje inversa;
+      for (int k = l.Numero() - 1; k >= 0; --k) {
+        CElementoEje* e = l.Elemento(k)->Clonar();
+        e->Invertir();
+        inversa.Anadir(e);
+      }
+      inversa.Estacionar(0);
+      l.Copiar(inversa);
+    }
+    const int iArco = c.espejo ? 1 : 2;
+    CPunto3D inicio, fin;
+    l.Elemento(0)->PuntoInicial(inicio);
+    l.Elemento(3)->PuntoFinal(fin);
+    const double radio = c.espejo ? -200 : 200;
+    ASSERT_EQ(l.FijarRadioEnLista(radio, l.Elemento(iArco), 0), 1) << c.que;
+    EsContinua(l, c.que);
+    RegistroElementoEje r;
+    l.Elemento(iArco)->ARegistro(r, 1);
+    EXPECT_NEAR(r.Radio, radio, 1e-9) << c.que;
+    CPunto3D i2, f2;
+    l.Elemento(0)->PuntoInicial(i2);
+    l.Elemento(3)->PuntoFinal(f2);
+    EXPECT_NEAR(i2.Distancia(inicio), 0, 1e-6) << c.que;
+    EXPECT_NEAR(f2.Distancia(fin), 0, 1e-6) << c.que;
+    // And by length: the radius is searched until the arc has it.
+    const double objetivo = l.Elemento(iArco)->ObtenerLongitud() * 0.8;
+    ASSERT_EQ(l.Elemento(iArco)->AjustarEnLista(objetivo), 1) << c.que;
+    EXPECT_NEAR(l.Elemento(iArco)->ObtenerLongitud(), objetivo, 0.0002) << c.que;
+    EsContinua(l, c.que);
+  }
+
+  // A straight into a right arc that reverses into a left arc.
+  CListaElementosEje l;
+  Encadenar(l, {Reg(kEjeRecta, o, 30, 0, 0, 150), Reg(kEjeArco, o, 0, 100, 0, 60), Reg(kEjeArco, o, 0, -250, 0, 150)});
+  ASSERT_EQ(l.FijarRadioEnLista(130, l.Elemento(1), 0), 1);
+  EsContinua(l, "straight arc arc");
+  RegistroElementoEje r;
+  l.Elemento(1)->ARegistro(r, 1);
+  EXPECT_NEAR(r.Radio, 130, 1e-9);
+}
+
+}  // namespace
