@@ -256,8 +256,9 @@ void ReceiverSim::Run() {
         return;
       }
     }
-    // Periodic output that has fallen due.
-    std::vector<std::string> out;
+    // Periodic output that has fallen due; producers run without the lock,
+    // so they may use the simulator themselves.
+    std::vector<std::function<std::string()>> due;
     {
       std::lock_guard<std::mutex> g(lock_);
       std::uint64_t now = plat::NowMs();
@@ -265,10 +266,10 @@ void ReceiverSim::Run() {
       for (auto& per : periodic_) {
         if (per.next > now) continue;
         per.next = now + per.period;
-        if (!silent_ && !wrongBaud) out.push_back(per.producer());
+        if (!silent_ && !wrongBaud) due.push_back(per.producer);
       }
     }
-    for (const auto& o : out) WriteOut(o);
+    for (auto& produce : due) WriteOut(produce());
   }
 }
 
