@@ -2,9 +2,11 @@
 // Receiver styles, the job's coordinate systems on the receiver side and the
 // projection of a receiver position into the job's system.
 
-// Reads the named style of the current driver and model and makes it current.
-void CargarEstiloGPS(const char* estilo);
-// Path of the style file of that name, in the driver's folder.
+// Reads the named style of the current driver and model and makes its
+// tolerances and antenna the working values; 1, or 0 leaving them as they were.
+int CargarEstiloGPS(const char* estilo);
+// Path of the style file of that name, in the driver's folder (a buffer of
+// 260). A name that would reach outside that folder gives an empty path.
 void RutaFicheroEstilo(char* ruta, const char* estilo);
 
 // Prepares the transformation from the receiver's system to the job's four
