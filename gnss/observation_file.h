@@ -1,7 +1,13 @@
 #pragma once
 // The job's receiver observation file ("<job>.gps", path in gFicheroGPS):
 // one tab-separated line per recorded point or base set-up.
+#include <atomic>
+
+#include "gnss/current_position.h"
 #include "project/current_job.h"
+
+// Depth side files are written beside the points file while set.
+extern std::atomic<int> gFicherosProfundidad;
 
 struct RegistroGPS {
   char tipo = 0;  // 'P' point, 'B' base
@@ -26,6 +32,11 @@ struct RegistroGPS {
 
 class CFicheroGPS {
  public:
+  // One line for a recorded point ('P') or base ('B'); with a dual-frequency
+  // sounder a second line and a points-file record for the second depth.
+  // 1, or 0 after (1,5,108), (1,5,109) or (1,5,110).
+  int GrabarPunto(char tipo, const char* etiqueta, const char* punto, const char* codigo, const char* nombreBase,
+                  const char* ficheroPuntos, double alturaAntena, const PosicionGPS& posicion);
   // 1 when gFicheroGPS holds a line that is neither empty nor begins with '#'.
   int TienePuntos();
   // 1 when all 18 fields were found.
