@@ -168,8 +168,14 @@ void FechaHoraPosicion(char* fecha, char* hora) {
   char t[20] = "";
   SYSTEMTIME local;
   GetLocalTime(&local);
-  if (GPSHoraUTC(t) && std::strlen(t) >= 8)
-    std::snprintf(hora, 22, "%c%c:%c%c:%c%c.%c%c(u)", t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+  // Receivers write hhmmss.ss: the digits give hours to hundredths.
+  char c[9] = "";
+  int n = 0;
+  if (GPSHoraUTC(t))
+    for (const char* q = t; *q && n < 8; ++q)
+      if (*q >= '0' && *q <= '9') c[n++] = *q;
+  if (n == 8)
+    std::snprintf(hora, 22, "%c%c:%c%c:%c%c.%c%c(u)", c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
   else
     std::snprintf(hora, 22, "%02d:%02d:%02d.%02d(l)", local.wHour % 100, local.wMinute % 100, local.wSecond % 100,
                   local.wMilliseconds / 10 % 100);

@@ -8,4 +8,5 @@ struct EstadoDispositivoPrueba {
   int fallosAntesDeAbrir;  // opens that fail before one succeeds
   int medir;               // 1: Medir succeeds
   double valor;
+  int silencio;  // seconds the sounder reports without data
 };

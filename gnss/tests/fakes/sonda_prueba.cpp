@@ -6,7 +6,7 @@
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
-EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 2.5};
+EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 2.5, 1};
 }
 
 EXPORTAR EstadoDispositivoPrueba* EstadoPrueba() { return &gEstado; }
@@ -28,6 +28,6 @@ EXPORTAR int ObtenerProfundidadA(double* p) {
   return 1;
 }
 EXPORTAR int SegundosSinComunicacion(int* s) {
-  *s = 1;
+  *s = gEstado.silencio;
   return 1;
 }
