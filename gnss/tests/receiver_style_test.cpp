@@ -244,7 +244,9 @@ TEST_F(Styles, SealedValuesAreBoundToThisInstallationAndTheirSetting) {
   EXPECT_EQ(claro, "secret");
   EXPECT_FALSE(AbrirSecreto(claro, "1SimPin", sellado.c_str())) << "moved to another setting";
   std::string alterado = sellado;
-  alterado[alterado.size() - 3] = alterado[alterado.size() - 3] == 'A' ? 'B' : 'A';
+  // A character well inside the text: every bit of it is data.
+  char& c = alterado[sizeof kPrefijoSellado + 20];
+  c = c == 'A' ? 'B' : 'A';
   EXPECT_FALSE(AbrirSecreto(claro, "1Pass", alterado.c_str()));
   EXPECT_TRUE(AbrirSecreto(claro, "1Pass", "old plain")) << "values written before sealing";
   EXPECT_EQ(claro, "old plain");
