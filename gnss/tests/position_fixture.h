@@ -55,7 +55,8 @@ class PositionTest : public GnssTest {
     return "$" + cuerpo + cola;
   }
   // A fix of quality q (4 fixed RTK) with 8 satellites, PDOP 1.8, Hp 0.012.
-  void Fijo(const char* latitud, const char* ns, const char* longitud, const char* ew, double altura, int q = 4) {
+  void Fijo(const char* latitud, const char* ns, const char* longitud, const char* ew, double altura, int q = 4,
+            double hp = 0.012) {
     char gga[160];
     std::snprintf(gga, sizeof gga, "GPGGA,101500.00,%s,%s,%s,%s,%d,08,0.9,%0.3f,M,0.0,M,1.0,0001", latitud, ns,
                   longitud, ew, q, altura);
@@ -63,7 +64,9 @@ class PositionTest : public GnssTest {
     Objeto()->ProcesarLinea(Frase("GPGSV,2,2,08,13,40,140,40,15,40,150,41,17,40,160,42,19,40,170,43").c_str());
     Objeto()->ProcesarLinea(Frase("GNGSA,A,3,05,07,09,11,13,15,17,19,,,,,1.8,1.0,1.5").c_str());
     Objeto()->ProcesarLinea(Frase(gga).c_str());
-    Objeto()->ProcesarLinea(Frase("GPGST,101500.00,0.5,0.1,0.1,0.0,0.012,0.010,0.020").c_str());
+    char gst[96];
+    std::snprintf(gst, sizeof gst, "GPGST,101500.00,0.5,0.1,0.1,0.0,%0.3f,0.010,0.020", hp);
+    Objeto()->ProcesarLinea(Frase(gst).c_str());
   }
   void Madrid(double altura = 650.0) { Fijo("4024.0080", "N", "00342.2280", "W", altura); }
   int PrepararJob() { return PrepararSistemasGPS("25830", "1149", "", ""); }

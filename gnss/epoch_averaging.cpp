@@ -1,0 +1,176 @@
+#include "gnss/epoch_averaging.h"
+
+#include <cmath>
+
+#include "gnss/precision_warning.h"
+#include "gnss/working_values.h"
+#include "platform/core/clock.h"
+#include "platform/core/sync.h"
+#include "platform/core/text.h"
+
+namespace {
+
+// Mean of the values that are set; unset when none is.
+struct Media {
+  double suma = 0.0;
+  int n = 0;
+  void Sumar(double v) {
+    if (v != kGPSSinValor) suma += v, ++n;
+  }
+  double Valor() const { return n ? suma / n : kGPSSinValor; }
+};
+
+}  // namespace
+
+EpocaGPS EpocaDesdePosicion(const PosicionGPS& p) {
+  EpocaGPS e;
+  e.x = p.x, e.y = p.y, e.z = p.z;
+  e.latitud = p.latitud, e.longitud = p.longitud, e.altura = p.altura;
+  e.satelites = p.satelites;
+  e.pdop = p.pdop, e.hp = p.hp, e.vp = p.vp;
+  e.tipoSolucion = p.tipoSolucion;
+  plat::CopyBounded(e.textoSolucion, sizeof e.textoSolucion, p.textoSolucion);
+  plat::CopyBounded(e.fecha, sizeof e.fecha, p.fecha);
+  plat::CopyBounded(e.hora, sizeof e.hora, p.hora);
+  return e;
+}
+
+EpocaGPS PromediarEpocas(CVectorBloques<EpocaGPS>& epocas, double* sx, double* sy, double* sz, double* desviacion) {
+  EpocaGPS m;
+  int n = 0;
+  long long satelites = 0;
+  double x = 0, y = 0, z = 0;
+  Media latitud, longitud, altura, pdop, hp, vp;
+  for (int i = 0; i < epocas.Numero(); ++i) {
+    const EpocaGPS& e = epocas.Elemento(i);
+    if (!e.incluida) continue;
+    ++n;
+    x += e.x, y += e.y, z += e.z;
+    // ddmm.mmmm is not linear across a whole degree (4059.9999 and 4100.0001
+    // are 0.0002 minutes apart): average in degrees.
+    if (e.latitud != kGPSSinValor) latitud.Sumar(nmea::AGrados(e.latitud));
+    if (e.longitud != kGPSSinValor) longitud.Sumar(nmea::AGrados(e.longitud));
+    altura.Sumar(e.altura);
+    pdop.Sumar(e.pdop);
+    hp.Sumar(e.hp);
+    vp.Sumar(e.vp);
+    satelites += e.satelites;
+  }
+  if (n == 0) return m;
+  const double k = 1.0 / n;
+  m.x = x * k, m.y = y * k, m.z = z * k;
+  m.latitud = latitud.n ? nmea::AGGMM(latitud.Valor()) : kGPSSinValor;
+  m.longitud = longitud.n ? nmea::AGGMM(longitud.Valor()) : kGPSSinValor;
+  m.altura = altura.Valor();
+  m.pdop = pdop.Valor(), m.hp = hp.Valor(), m.vp = vp.Valor();
+  m.satelites = static_cast<int>(satelites / n);
+  double s2x = 0, s2y = 0, s2z = 0;
+  for (int i = 0; i < epocas.Numero(); ++i) {
+    EpocaGPS& e = epocas.Elemento(i);
+    if (!e.incluida) continue;
+    e.vx = e.x - m.x, e.vy = e.y - m.y, e.vz = e.z - m.z;
+    s2x += e.vx * e.vx, s2y += e.vy * e.vy, s2z += e.vz * e.vz;
+  }
+  if (sx && sy && sz) {
+    if (n == 1) {
+      *sx = *sy = *sz = kGPSSinValor;
+    } else {
+      *sx = std::sqrt(s2x / (n - 1));
+      *sy = std::sqrt(s2y / (n - 1));
+      *sz = std::sqrt(s2z / (n - 1));
+    }
+  }
+  if (desviacion) *desviacion = std::sqrt((s2x + s2y + s2z) / n);
+  return m;
+}
+
+CTomaEpocas::CTomaEpocas() = default;
+
+CTomaEpocas::~CTomaEpocas() {
+  if (hilo_) {
+    cancelar_ = 1;
+    WaitForSingleObject(hilo_, INFINITE);
+    CloseHandle(hilo_);
+  }
+}
+
+bool CTomaEpocas::Iniciar() {
+  if (hilo_) return false;
+  hilo_ = plat::StartThread([this]() -> DWORD {
+    Tomar();
+    return 0;
+  });
+  return hilo_ != nullptr;
+}
+
+void CTomaEpocas::Tomar() {
+  auto cancelado = [this]() {
+    if (!cancelar_.load()) return false;
+    aceptado_ = 0;
+    terminado_ = 1;
+    return true;
+  };
+  Sleep(500);
+  contador_ = 0;
+  int tomadas = 0;
+  while (tomadas < gNumeroEpocas) {
+    if (cancelado()) return;
+    PosicionGPS p;
+    if (!inversaLocal) p.aplicarSistemaLocal = 0;
+    if (!ObtenerPosicionGPS(p)) {
+      Sleep(1000);
+      continue;
+    }
+    if (!lista) {
+      char mensaje[kLongitudMensajePrecision];
+      if (!ComprobarPrecisionPosicion(mensaje, "", p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, nullptr, 0, 0)) {
+        Sleep(1000);
+        continue;
+      }
+    }
+    if (cancelado()) return;
+    epocas_.Anadir(EpocaDesdePosicion(p));
+    contador_ = ++tomadas;
+    Sleep(1000);
+  }
+  resultado_ = PromediarEpocas(epocas_, &sx_, &sy_, &sz_, &desviacion_);
+  if (tomadas > 0) {
+    const EpocaGPS& ultima = epocas_.Elemento(epocas_.Numero() - 1);
+    resultado_.tipoSolucion = ultima.tipoSolucion;
+    plat::CopyBounded(resultado_.textoSolucion, sizeof resultado_.textoSolucion, ultima.textoSolucion);
+    plat::CopyBounded(resultado_.fecha, sizeof resultado_.fecha, ultima.fecha);
+    plat::CopyBounded(resultado_.hora, sizeof resultado_.hora, ultima.hora);
+  }
+  aceptado_ = tomadas > 0 ? 1 : 0;
+  terminado_ = 1;
+}
+
+int CTomaEpocas::AceptarLista() {
+  int primera = -1;
+  for (int i = 0; i < epocas_.Numero() && primera < 0; ++i)
+    if (epocas_.Elemento(i).incluida) primera = i;
+  if (primera < 0) return 0;
+  resultado_ = PromediarEpocas(epocas_, &sx_, &sy_, &sz_, &desviacion_);
+  const EpocaGPS& e = epocas_.Elemento(primera);
+  resultado_.tipoSolucion = e.tipoSolucion;
+  plat::CopyBounded(resultado_.textoSolucion, sizeof resultado_.textoSolucion, e.textoSolucion);
+  plat::CopyBounded(resultado_.fecha, sizeof resultado_.fecha, e.fecha);
+  plat::CopyBounded(resultado_.hora, sizeof resultado_.hora, e.hora);
+  aceptado_ = 1;
+  return 1;
+}
+
+void CTomaEpocas::ObtenerResultado(PosicionGPS& p, double* sx, double* sy, double* sz) const {
+  const EpocaGPS& r = resultado_;
+  p.x = r.x, p.y = r.y, p.z = r.z;
+  p.latitud = r.latitud, p.longitud = r.longitud, p.altura = r.altura;
+  p.satelites = r.satelites;
+  p.pdop = r.pdop, p.hp = r.hp, p.vp = r.vp;
+  p.tipoSolucion = r.tipoSolucion;
+  plat::CopyBounded(p.textoSolucion, sizeof p.textoSolucion, r.textoSolucion);
+  plat::CopyBounded(p.fecha, sizeof p.fecha, r.fecha);
+  plat::CopyBounded(p.hora, sizeof p.hora, r.hora);
+  if (sx) *sx = sx_;
+  if (sy) *sy = sy_;
+  if (sz) *sz = sz_;
+}
