@@ -112,7 +112,9 @@ TEST_F(NtripTest, RealCasterThroughTheModem) {
   // The request's trailing blank and tab are taken by this caster.
   ASSERT_EQ(setOperator("Movil", "internet.example", "", ""), 1);
   ASSERT_EQ(setCaster("127.0.0.1", port.c_str()), 1);
-  ASSERT_EQ(ConnectCaster(kRover, "MP1", &sink_, ReceiverFormatWord(t.format[0])), 1);
+  int connected = ConnectCaster(kRover, "MP1", &sink_, ReceiverFormatWord(t.format[0]));
+  ASSERT_EQ(connected, 1) << "status: " << sink_.texts.back() << "\nsent to the caster: " << modem.SentToCaster()
+                          << "\nreceiver heard: " << rx.Received().substr(rx.Received().size() > 400 ? rx.Received().size() - 400 : 0);
   plat::AdvanceClock(10);
   EXPECT_EQ(rx.Count("INTERFACEMODE COM2 RTCMV3 NOVATEL OFF\r\n"), 1);
   EXPECT_EQ(rx.Count("AT+WIPDATA=2,1,2\r\n"), 1) << "an RTCM 3 stream opens the modem's data mode 2";

@@ -223,7 +223,17 @@ void ModemSim::OnData(const std::string& bytes) {
 void ModemSim::Bridge(int fd) {
   char buf[2048];
   for (;;) {
-    if (plat::WaitForFd(fd, POLLIN, INFINITE) < 0) return;
+    bool ready = false;
+    if (external_) {
+      // While a caster in another process is talking, a plain poll keeps
+      // this thread busy for the clock, so no wait times out between two
+      // pieces of its answer; after 200 ms of quiet it waits like any other.
+      pollfd p{fd, POLLIN, 0};
+      int r = poll(&p, 1, 200);
+      if (r < 0 && errno != EINTR) return;
+      ready = r > 0;
+    }
+    if (!ready && plat::WaitForFd(fd, POLLIN, INFINITE) < 0) return;
     ssize_t n = recv(fd, buf, sizeof buf, 0);
     if (n <= 0) {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
