@@ -135,12 +135,10 @@ int GetSourcetable(Role r, StatusSink* sink, Sourcetable& t) {
   }
   Show(sink, "Descargando lista de servidores...");
   Pause(300);
-  SendRaw(r, "GET / HTTP/1.0\r\n");
-  Pause(300);
-  std::string agent = std::string("User-Agent: NTRIP ") + kClientName + "\r\n";
-  SendRaw(r, agent.c_str());
-  Pause(300);
-  SendRaw(r, "\r\n");
+  // The request goes out whole: a caster may read it in one piece and drop
+  // a connection whose first read holds only part of it.
+  std::string request = std::string("GET / HTTP/1.0\r\nUser-Agent: NTRIP ") + kClientName + "\r\n\r\n";
+  SendRaw(r, request.c_str());
   int ok = ParseSourcetable(r, sink, t, false);
   if (ok) Show(sink, "Descarga completada. Generando Lista...");
   else t.count = 0;
@@ -180,11 +178,11 @@ int ConnectCaster(Role r, const char* mountpoint, StatusSink* sink, const char* 
   }
   lines[n++] = "Accept: */* \r\n";
   lines[n++] = "Connection: close\t\r\n";
-  for (int i = 0; i < n; ++i) {
-    SendRaw(r, lines[i].c_str());
-    Pause(300);
-  }
-  int answer = SendCmdWait2Long(r, "\r\n", "ICY 200 OK\r\n", "HTTP/1.0 401 Unauthorized\r\n", 30, 0);
+  // One write for the whole request, ended by its blank line (see above).
+  std::string request;
+  for (int i = 0; i < n; ++i) request += lines[i];
+  request += "\r\n";
+  int answer = SendCmdWait2Long(r, request.c_str(), "ICY 200 OK\r\n", "HTTP/1.0 401 Unauthorized\r\n", 30, 0);
   ClearModemParameters();
   if (answer != 1) {
     Show(sink, "Error de conexi\xF3n. Configurando GPS...");
