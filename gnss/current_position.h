@@ -53,6 +53,13 @@ void FechaHoraPosicion(char* fecha, char* hora);
 // Rotation of the active local system in gons, [0, 400).
 double RotacionSistemaLocal();
 
+// The base station of the receiver: forma 0 its geographic position (NMEA
+// form), 2 projected into the job, 3 projected and through the local system;
+// the plan distance to the rover and "name(station)" (a buffer of
+// kLongitudTextoBase). 0 without a base, a rover position or a projection.
+inline constexpr int kLongitudTextoBase = 32;
+int DatosBaseGPS(int forma, double* x, double* y, double* z, double* distancia, char* texto);
+
 // Speed and course of the antenna from the last accepted positions.
 struct VelocidadGPS {
   double metrosSegundo = 0.0, kilometrosHora = 0.0, nudos = 0.0;

@@ -308,3 +308,36 @@ TEST_F(Position, SexagesimalHelpersAndNmeaDegrees) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Position, TheBaseStationIsPlacedInTheJobFromItsEarthCentredReport) {
+  ASSERT_EQ(PrepararJob(), 1);
+  double x, y, z, d;
+  char t[kLongitudTextoBase];
+  Madrid();
+  EXPECT_EQ(DatosBaseGPS(2, &x, &y, &z, &d, t), 0) << "no base reported";
+  // The base 0.1' of latitude south of the rover, 655 m above the ellipsoid.
+  double bx, by, bz;
+  ASSERT_EQ(PosicionGeocentricaGPS(&bx, &by, &bz, 4023.908, -342.228, 655.0), 1);
+  char linea[200];
+  std::snprintf(linea, sizeof linea, "#REFSTATIONA,COM1,0,0.0,FINESTEERING;0,%0.4f,%0.4f,%0.4f,0,RTCM,\"STN7\"*1B2C3D4E",
+                bx, by, bz);
+  Objeto()->ProcesarLinea(linea);
+  ASSERT_EQ(DatosBaseGPS(0, &x, &y, &z, &d, t), 1);
+  EXPECT_NEAR(x, 4023.908, 1e-6);
+  EXPECT_NEAR(y, -342.228, 1e-6);
+  EXPECT_NEAR(z, 655.0, 1e-3);
+  ASSERT_EQ(DatosBaseGPS(2, &x, &y, &z, &d, t), 1);
+  double ex, ey, ez;
+  ASSERT_EQ(ProyectarPosicionGPS(&ex, &ey, &ez, 4023.908, -342.228, 655.0), 1);
+  EXPECT_NEAR(x, ex, 1e-3);
+  EXPECT_NEAR(y, ey, 1e-3);
+  EXPECT_NEAR(d, 185.2, 1.0) << "0.1 minute of latitude";
+  EXPECT_STREQ(t, "\"STN7\"(-)");
+  gDesplazamientosProyecto[1] = 5.0;
+  ASSERT_EQ(DatosBaseGPS(3, &x, &y, &z, &d, t), 1);
+  EXPECT_NEAR(y, ey + 5.0, 1e-3);
+}
+
+}  // namespace
