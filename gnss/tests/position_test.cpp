@@ -199,6 +199,24 @@ TEST_F(Position, SounderDepthsReduceTheHeightAndASilentSounderRefuses) {
   EXPECT_NEAR(p.z, seco.z - 2.8, 1e-9);
   EXPECT_NEAR(p.profundidadA, 2.8, 1e-12);
   EXPECT_DOUBLE_EQ(p.desfaseSonda, 0.3);
+  EXPECT_EQ(p.alturaB, kGPSSinValor) << "one frequency";
+
+  // Dual frequency: the second depth reduces its own copies of the heights.
+  gConfiguracion.EcosondaTipo = 1;
+  PosicionGPS sinB;
+  sinB.pruebaCongelada = 0;
+  EXPECT_EQ(ObtenerPosicionGPS(sinB), 0) << "the second depth is missing";
+  EXPECT_EQ(sinB.sinProfundidad, 1);
+  estado->valorB = -3.0;
+  PosicionGPS dual;
+  dual.pruebaCongelada = 0;
+  ASSERT_EQ(ObtenerPosicionGPS(dual), 1);
+  EXPECT_NEAR(dual.altura, seco.altura - 2.8, 1e-9);
+  EXPECT_NEAR(dual.alturaB, seco.altura - 3.3, 1e-9);
+  EXPECT_NEAR(dual.zB, seco.z - 3.3, 1e-9);
+  EXPECT_NEAR(dual.zProyectadaB, seco.zProyectada - 3.3, 1e-9);
+  EXPECT_NEAR(dual.profundidadB, 3.3, 1e-12);
+  gConfiguracion.EcosondaTipo = 0;
 
   estado->silencio = 4;
   root_.Write(std::string(gCarpetaSonidos) + gConfiguracion.SonidoErrorFatal, "RIFF");

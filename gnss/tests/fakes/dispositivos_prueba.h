@@ -9,4 +9,5 @@ struct EstadoDispositivoPrueba {
   int medir;               // 1: Medir succeeds
   double valor;
   int silencio;  // seconds the sounder reports without data
+  double valorB;  // second frequency; 0 gives no reading
 };

@@ -4,7 +4,7 @@
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
-EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 12.345, 0};
+EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 12.345, 0, 0.0};
 }
 
 EXPORTAR EstadoDispositivoPrueba* EstadoPrueba() { return &gEstado; }

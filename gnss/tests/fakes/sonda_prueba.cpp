@@ -6,7 +6,7 @@
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
-EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 2.5, 1};
+EstadoDispositivoPrueba gEstado = {0, 0, -1, 0, 1, 2.5, 1, 0.0};
 }
 
 EXPORTAR EstadoDispositivoPrueba* EstadoPrueba() { return &gEstado; }
@@ -25,6 +25,11 @@ EXPORTAR int CerrarPuerto() {
 }
 EXPORTAR int ObtenerProfundidadA(double* p) {
   *p = gEstado.valor;
+  return 1;
+}
+EXPORTAR int ObtenerProfundidadB(double* p) {
+  if (gEstado.valorB == 0.0) return 0;
+  *p = gEstado.valorB;
   return 1;
 }
 EXPORTAR int SegundosSinComunicacion(int* s) {
