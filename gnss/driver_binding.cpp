@@ -45,6 +45,8 @@ int CEnlaceDriverGPS::Cargar(const char* ruta) {
 }
 
 int CEnlaceDriverGPS::Descargar() {
+  // The driver's threads stop before its code goes.
+  if (CObjetoGPS* objeto = Objeto()) objeto->Terminar();
   if (modulo_ && !FreeLibrary(modulo_)) return 0;
   modulo_ = nullptr;
   for (void*& d : direcciones_) d = nullptr;

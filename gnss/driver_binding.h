@@ -18,7 +18,8 @@ class CEnlaceDriverGPS {
   // 0 after "No se carga la DLL" when it does not load or is no driver (it
   // lacks the driver object).
   int Cargar(const char* ruta);
-  // 1, or 0 when the library cannot be unloaded (it then stays bound).
+  // Ends the driver's work (Terminar), then unloads it: 1, or 0 when the
+  // library cannot be unloaded (it then stays bound).
   int Descargar();
   bool Cargado() const;
   // The driver object while bound, else null.

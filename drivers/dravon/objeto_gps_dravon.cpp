@@ -43,6 +43,11 @@ CObjetoGPSDravon::CObjetoGPSDravon() {
 }
 
 CObjetoGPSDravon::~CObjetoGPSDravon() {
+  // Nothing may still deliver lines once the object goes: the readers and
+  // the serial listener stop first.
+  Terminar();
+  mReceptorSerie.Cerrar();
+  mReceptorSerie.CerrarCaptura();
   CerrarLog();
   if (mEvento) CloseHandle(mEvento);
 }
@@ -54,24 +59,6 @@ CObjetoGPS* CObjetoGPSDravon::FijarDispositivo(int i) {
   if (i == 0) mDispositivo = 0;
   return this;
 }
-
-// The serial receiver path comes with the receiver link; until then no port
-// can be opened through this driver.
-int CObjetoGPSDravon::AbrirPuerto(const char*, int, int, int, int, int, int, BYTE, int, char* error) {
-  if (error) plat::CopyBounded(error, kLongitudTexto, "No serial receiver");
-  return 0;
-}
-int CObjetoGPSDravon::CerrarPuerto(int, char* error) {
-  {
-    std::lock_guard<std::recursive_mutex> lock(mCerrojo);
-    mModelo[0] = '\0';
-  }
-  CerrarLog();
-  if (error) error[0] = '\0';
-  return 1;
-}
-const char* CObjetoGPSDravon::PuertoAbierto() { return ""; }
-int CObjetoGPSDravon::AbrirCaptura(const char*) { return 0; }
 
 int CObjetoGPSDravon::ObtenerCanalRadio(char* canal, char* texto2, char* texto3) {
   std::lock_guard<std::recursive_mutex> lock(mCerrojo);
@@ -258,25 +245,4 @@ int CObjetoGPSDravon::UltimaSentencia(char* texto, const char* tipo) {
 int CObjetoGPSDravon::EstaConfigurado() {
   std::lock_guard<std::recursive_mutex> lock(mCerrojo);
   return mConfigurado[mRol.load() & 1];
-}
-
-CObjetoGPS* CObjetoGPSDravon::SeleccionarRol(int rol) {
-  mOcupado = 1;
-  {
-    std::lock_guard<std::recursive_mutex> lock(mCerrojo);
-    mSatelitesVisibles = mSatelitesVisiblesGPS = mSatelitesVisiblesGLONASS = 0;
-    mSatelitesUsados = mSatelitesUsadosPosicion = mSatelitesUsadosSegundo = 0;
-    mRol = rol == 1 ? 1 : 0;
-    for (int i = 0; i < kGPSMaxSatelites; ++i) mSatelites[i].numero = mSatelitesConstruccion[i].numero = 0;
-    if (mRol == 1) {
-      mBateria = mBateriaMovil;
-      plat::CopyBounded(mTextoBateria, sizeof mTextoBateria, mTextoBateriaMovil);
-    } else {
-      mBateria = mBateriaBase;
-      plat::CopyBounded(mTextoBateria, sizeof mTextoBateria, mTextoBateriaBase);
-    }
-    mModelo[0] = '\0';
-  }
-  mOcupado = 0;
-  return this;
 }
