@@ -28,17 +28,16 @@ bool CTextoPendiente::Anadir(const char* datos, std::size_t n) {
   if (longitud_ + n > kMaximo) {
     entero = false;
     // The text up to the last line end goes; what follows it may still fit.
-    std::size_t resto = 0;
-    for (std::size_t i = longitud_; i > 0; --i)
+    bool finVisto = false;
+    for (std::size_t i = longitud_; i > 0 && !finVisto; --i)
       if (texto_[i - 1] == '\n') {
-        resto = longitud_ - i;
-        std::memmove(texto_, texto_ + i, resto);
-        break;
+        finVisto = true;
+        std::memmove(texto_, texto_ + i, longitud_ - i);
+        longitud_ -= i;
       }
-    longitud_ = resto;
-    if (longitud_ + n > kMaximo) {
+    if (!finVisto || longitud_ + n > kMaximo) {
       // The unfinished line cannot grow: it goes too, and the chunk's text up
-      // to its first '\n' with it.
+      // to its first '\n' (the rest of that line) with it.
       longitud_ = 0;
       bool sincronizado = SaltarLinea(datos, n);
       if (sincronizado && n > kMaximo) {
