@@ -1,0 +1,155 @@
+// A receiver on a serial port (a pseudo-terminal), on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "drivers/tests/driver_fixture.h"
+#include "drivers/tests/link_sims.h"
+#include "platform/core/msgbox.h"
+#include "platform/devices/serial_names.h"
+
+namespace {
+
+using plat::testing::Lines;
+
+const std::string kGga =
+    prueba::Frase("GPGGA,120000.00,4124.1000,N,00210.5000,W,5,08,0.9,100.0,M,50.0,M,1.0,0000") + "\n";
+
+const Lines kPuestaEnMarcha = {"$STATUS,OFF\r\n",          "UNDULATION USER 0.0\r\n", "LOG GPGGALONG ONTIME 1\r\n",
+                               "LOG GPGSA ONTIME 1\r\n",   "LOG GPGST ONTIME 1\r\n",  "LOG GPGSV ONTIME 1\r\n",
+                               "$STATUS,ON,10\r\n"};
+
+class SerialReceiver : public ::testing::Test {
+ protected:
+  SerialReceiver() {
+    plat::ClearRecordedMessageBoxes();
+    EXPECT_TRUE(plat::devices::MapSerialPort("COM3", rx_.ServePty()));
+  }
+  int Abrir(int inicializar) {
+    return d_->AbrirPuerto("COM", 3, -1, 8, 0, 0, 0, 1, inicializar, error_);
+  }
+  double Latitud() {
+    InstantaneaGPS e;
+    d_->LeerInstantanea(&e);
+    return e.latitud;
+  }
+
+  prueba::RelojVirtual reloj_;
+  plat::testing::TempRoot root_;
+  plat::testing::ReceiverSim rx_;
+  char error_[kLongitudTexto] = "x";
+  std::unique_ptr<CObjetoGPSDravon> d_ = std::make_unique<CObjetoGPSDravon>();
+};
+
+}  // namespace
+
+TEST(SerialPortNames, TriesWithAndWithoutTheColon) {
+  struct Case {
+    const char* prefijo;
+    int numero, intento;
+    const char* nombre;
+  } cases[] = {
+      {"COM", 3, 0, "COM3:"},
+      {"COM", 3, 1, "COM3"},
+      {"COM", 12, 0, "\\\\.\\COM12:"},
+      {"COM", 12, 1, "\\\\.\\COM12"},
+      {"BSP", 9, 0, "BSP9:"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NombrePuertoSerie(c.prefijo, c.numero, c.intento), c.nombre);
+}
+
+// The receiver is set up command by command; each answer is awaited.
+TEST_F(SerialReceiver, SetUpTranscriptThenSentences) {
+  rx_.DefaultAnswer("<OK\r\n");
+  ASSERT_EQ(Abrir(1), 1) << error_;
+  EXPECT_EQ(rx_.Lines(), kPuestaEnMarcha);
+  EXPECT_LE(d_->SegundosSinDatos(), 1) << "the last answer came 1 s ago";
+  rx_.Send(kGga);
+  plat::AdvanceClock(50);
+  EXPECT_DOUBLE_EQ(Latitud(), 4124.1);
+  int tipo = 0;
+  d_->ObtenerTipoSolucion(&tipo);
+  EXPECT_EQ(tipo, kSolucionFlotante);
+
+  char error[kLongitudTexto] = "x";
+  EXPECT_EQ(d_->CerrarPuerto(1, error), 1);
+  EXPECT_STREQ(error, "");
+  EXPECT_EQ(rx_.Lines().back(), "CLOSE_BLUE\r\n");
+  // Closed: nothing more is read.
+  rx_.Send(prueba::Frase("GPGGA,120001.00,4000.0000,N,00210.5000,W,4,08,0.9,100.0,M,50.0,M,,") + "\n");
+  plat::AdvanceClock(50);
+  EXPECT_DOUBLE_EQ(Latitud(), 4124.1);
+}
+
+// Without answers the first command is tried three times, 3 s apart; then
+// the user is told and the port is closed.
+TEST_F(SerialReceiver, ThreeTriesThenThePortIsClosed) {
+  std::mutex m;
+  std::vector<std::uint64_t> horas;
+  rx_.OnLine([&](const std::string& l, plat::testing::ReceiverSim&) {
+    if (l == "UNDULATION USER 0.0\r\n") {
+      std::lock_guard<std::mutex> g(m);
+      horas.push_back(plat::NowMs());
+    }
+    return false;
+  });
+  EXPECT_EQ(Abrir(1), 0);
+  EXPECT_EQ(rx_.Lines(), (Lines{"$STATUS,OFF\r\n", "UNDULATION USER 0.0\r\n", "UNDULATION USER 0.0\r\n",
+                                "UNDULATION USER 0.0\r\n", "CLOSE_BLUE\r\n", "CLOSE_BLUE\r\n"}));
+  ASSERT_EQ(horas.size(), 3u);
+  EXPECT_EQ(horas[1] - horas[0], 3000u);
+  EXPECT_EQ(horas[2] - horas[1], 3000u);
+  auto cajas = plat::RecordedMessageBoxes();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].text, "Error al enviar comando.\nUNDULATION USER 0.0");
+  // The port is free again: another opener gets it.
+  plat::devices::SerialPort otro;
+  EXPECT_TRUE(otro.Open("COM3"));
+}
+
+// An answer takes its whole chunk, sentences included; the capture keeps
+// every byte as it came.
+TEST_F(SerialReceiver, AnswersConsumeTheirChunkAndTheCaptureKeepsRawBytes) {
+  rx_.DefaultAnswer("<OK\r\n");
+  rx_.Answer("LOG GPGSV ONTIME 1\r\n", "<OK\r\n" + kGga);
+  ASSERT_EQ(d_->AbrirCaptura("\\captura.txt"), 1);
+  EXPECT_STREQ(d_->PuertoAbierto(), "\\captura.txt");
+  ASSERT_EQ(Abrir(1), 1) << error_;
+  EXPECT_EQ(Latitud(), kGPSSinValor) << "the GGA with the answer was taken by the command";
+  rx_.Send(std::string("\x01\x02 binary\r\n", 11) + kGga);
+  plat::AdvanceClock(50);
+  EXPECT_DOUBLE_EQ(Latitud(), 4124.1);
+  char error[kLongitudTexto];
+  ASSERT_EQ(d_->CerrarPuerto(1, error), 1);
+  EXPECT_EQ(d_->AbrirCaptura(""), 0);
+  EXPECT_STREQ(d_->PuertoAbierto(), "");
+  EXPECT_EQ(root_.Read("\\captura.txt"), rx_.SentBytes());
+}
+
+TEST_F(SerialReceiver, OpeningFailsWithTheSystemsCode) {
+  ASSERT_TRUE(plat::devices::MapSerialPort("COM12", root_.Real("\\no-such-device")));
+  std::uint64_t antes = plat::NowMs();
+  EXPECT_EQ(d_->AbrirPuerto("COM", 12, 9600, 8, 0, 0, 0, 1, 1, error_), 0);
+  EXPECT_EQ(plat::NowMs() - antes, 6000u) << "two tries, 3 s apart";
+  EXPECT_STREQ(error_, "2");
+  // Without the set-up the port opens and reads at once.
+  rx_.Send(kGga);
+  ASSERT_EQ(Abrir(0), 1) << error_;
+  EXPECT_TRUE(rx_.Lines().empty());
+  plat::AdvanceClock(50);
+  EXPECT_DOUBLE_EQ(Latitud(), 4124.1);
+}
+
+// Logs and captures of receiver traffic are only ever on by request.
+TEST_F(SerialReceiver, NoTrafficIsRecordedUnlessAsked) {
+  EXPECT_EQ(d_->LogAbierto(), 0);
+  EXPECT_STREQ(d_->PuertoAbierto(), "");
+  rx_.DefaultAnswer("<OK\r\n");
+  ASSERT_EQ(Abrir(1), 1);
+  rx_.Send(kGga);
+  plat::AdvanceClock(50);
+  EXPECT_EQ(d_->LogAbierto(), 0);
+  EXPECT_STREQ(d_->PuertoAbierto(), "");
+}
