@@ -1,11 +1,11 @@
 #pragma once
-// Passwords and PINs kept in settings files are sealed with AES-256-GCM under
-// a random key of this installation ("secretos.key" in the program folder,
-// readable by its owner only). A sealed value reads "sel1:" and base64 text;
-// the name of its setting is bound into it, so it cannot be moved to another.
+// Passwords and PINs kept in settings files are sealed by the platform's
+// protection of stored secrets (one random key per installation, readable by
+// its owner only); the name of the setting is bound into the sealed value, so
+// it cannot be moved to another setting.
 #include <string>
 
-inline constexpr char kPrefijoSellado[] = "sel1:";
+inline constexpr char kPrefijoSellado[] = "PROT1:";
 
 // False when no key can be read or made (nothing is then written in the clear
 // by the callers).

@@ -251,7 +251,7 @@ TEST_F(Styles, SealedValuesAreBoundToThisInstallationAndTheirSetting) {
   EXPECT_TRUE(AbrirSecreto(claro, "1Pass", "old plain")) << "values written before sealing";
   EXPECT_EQ(claro, "old plain");
   // The key file is the owner's alone; a new key cannot open the old value.
-  std::string clave = root_.Real("\\secretos.key");
+  std::string clave = root_.Real("\\protect.key");
   EXPECT_EQ(std::filesystem::status(clave).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::remove(clave);

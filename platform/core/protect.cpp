@@ -1,6 +1,7 @@
 #include "platform/core/protect.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
@@ -43,22 +44,33 @@ bool InstallationKey(unsigned char* key) {
   return ok;
 }
 
+// Associated data: authenticated, not encrypted.
+bool AddContext(EVP_CIPHER_CTX* ctx, std::string_view context, bool encrypt) {
+  if (context.empty()) return true;
+  int len = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(context.data());
+  int n = static_cast<int>(context.size());
+  return (encrypt ? EVP_EncryptUpdate(ctx, nullptr, &len, p, n) : EVP_DecryptUpdate(ctx, nullptr, &len, p, n)) == 1;
+}
+
 }  // namespace
 
 bool LooksProtected(std::string_view value) { return value.substr(0, kPrefix.size()) == kPrefix; }
 
-bool ProtectText(std::string_view plain, std::string& token) {
+bool ProtectText(std::string_view plain, std::string& token, std::string_view context) {
   unsigned char key[kKeyBytes], nonce[kNonceBytes], tag[kTagBytes];
   if (!InstallationKey(key) || RAND_bytes(nonce, kNonceBytes) != 1) return false;
   std::string out(plain.size() + 16, '\0');
   int len = 0, fin = 0;
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+            AddContext(ctx, context, true) &&
             EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
                               reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1 &&
             EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + len, &fin) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
   EVP_CIPHER_CTX_free(ctx);
+  OPENSSL_cleanse(key, sizeof key);
   if (!ok) return false;
   out.resize(static_cast<size_t>(len + fin));
   std::string raw(reinterpret_cast<char*>(nonce), kNonceBytes);
@@ -68,7 +80,7 @@ bool ProtectText(std::string_view plain, std::string& token) {
   return true;
 }
 
-bool UnprotectText(std::string_view token, std::string& plain) {
+bool UnprotectText(std::string_view token, std::string& plain, std::string_view context) {
   if (!LooksProtected(token)) return false;
   std::string raw;
   if (!Base64Decode(token.substr(kPrefix.size()), raw) || raw.size() < kNonceBytes + kTagBytes) return false;
@@ -82,13 +94,16 @@ bool UnprotectText(std::string_view token, std::string& plain) {
   std::copy(p + kNonceBytes + clen, p + raw.size(), tag);
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, p) == 1 &&
+            AddContext(ctx, context, false) &&
             EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len, p + kNonceBytes, clen) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag) == 1 &&
             EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + len, &fin) == 1;
   EVP_CIPHER_CTX_free(ctx);
+  OPENSSL_cleanse(key, sizeof key);
   if (!ok) return false;
   out.resize(static_cast<size_t>(len + fin));
   plain = out;
+  OPENSSL_cleanse(out.data(), out.size());
   return true;
 }
 
