@@ -50,3 +50,24 @@ int CotaRasanteDeFichero(const char* ruta, double pk, double& cota, bool mostrar
 int AcuerdoEnPK(double pk, const ElementoRasante* v, int n, int tipoAcuerdo, int& indice);
 // The circle of a circular curve in the station-elevation plane.
 bool CirculoAcuerdo(const ElementoRasante* v, int i, double& cx, double& cy, double& radio);
+
+#include <cstdlib>
+#include <vector>
+
+// The same with the job's superelevation records (station and two texts):
+// a text that is no number is the crown word of a normally crowned station,
+// -2 % on both sides.
+template <class RegistroTexto>
+int CotaRasanteEnPKDesplazamiento(double& cota, double pk, double desplazamiento, int nv, const ElementoRasante* v,
+                                  int np, const RegistroTexto* peraltes) {
+  std::vector<PeraltePK> numericos;
+  auto valor = [](const char* t) {
+    char* fin = nullptr;
+    const double x = std::strtod(t, &fin);
+    return fin == t ? -2.0 : x;
+  };
+  for (int i = 0; i < np && peraltes != nullptr; ++i)
+    numericos.push_back(PeraltePK{peraltes[i].PK, valor(peraltes[i].Izquierdo), valor(peraltes[i].Derecho)});
+  return CotaRasanteEnPKDesplazamiento(cota, pk, desplazamiento, nv, v, static_cast<int>(numericos.size()),
+                                       numericos.data());
+}

@@ -193,3 +193,24 @@ TEST(PerfilLongitudinal, SamplesTheCurvesEveryMetre) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PeralteTexto {
+  double PK;
+  char Izquierdo[11];
+  char Derecho[11];
+};
+
+TEST(Rasante, SuperelevationFromTextRecords) {
+  const std::vector<ElementoRasante> v = {{0, 100, 0, 0, 0}, {200, 100, 0, 0, 0}};
+  const PeralteTexto p[] = {{50, "-2.000", "3.000"}, {150, "B", "B"}};
+  gConfiguracion.TipoAcuerdo = 1;
+  double z;
+  ASSERT_EQ(CotaRasanteEnPKDesplazamiento(z, 10, 2, 2, v.data(), 2, p), 1);  // before the first: its values
+  EXPECT_NEAR(z, 100.06, 1e-9);
+  ASSERT_EQ(CotaRasanteEnPKDesplazamiento(z, 180, -1, 2, v.data(), 2, p), 1);  // beyond the last: crowned
+  EXPECT_NEAR(z, 99.98, 1e-9);
+}
+
+}  // namespace
