@@ -219,6 +219,12 @@ void CancelClockTimer(std::uint64_t id) {
   }
 }
 
+std::uint64_t NextClockEventMs() {
+  Scheduler& s = Sched();
+  std::lock_guard<std::mutex> lock(s.m);
+  return EarliestLocked(s, nullptr);
+}
+
 void SetIdlePump(std::function<bool()> pump) {
   Scheduler& s = Sched();
   std::lock_guard<std::mutex> lock(s.m);

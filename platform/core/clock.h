@@ -35,6 +35,8 @@ void WaitUntilQuiet();
 // advances virtual time, or on the timer thread in production.
 std::uint64_t AddClockTimer(std::uint64_t dueMs, std::function<void()> callback);
 void CancelClockTimer(std::uint64_t id);
+// Clock time of the next timer or timed wake-up; UINT64_MAX when none.
+std::uint64_t NextClockEventMs();
 
 // The window layer installs a pump that handles messages sent to the UI
 // thread while it waits; returns true when it handled something.

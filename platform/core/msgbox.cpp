@@ -7,6 +7,7 @@
 namespace {
 std::mutex gMutex;
 plat::MessageBoxHandler gHandler;
+plat::MessageBoxHandler gImplementation;
 std::vector<plat::MessageBoxRecord> gRecords;
 
 int DefaultAnswer(UINT type) {
@@ -24,7 +25,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   plat::MessageBoxHandler handler;
   {
     std::lock_guard<std::mutex> lock(gMutex);
-    handler = gHandler;
+    handler = gHandler ? gHandler : gImplementation;
   }
   int answer = handler ? handler(owner, t, c, type) : DefaultAnswer(type);
   if (!handler) OutputDebugString(("message box: " + c + ": " + t + "\n").c_str());
@@ -37,6 +38,10 @@ namespace plat {
 void SetMessageBoxHandler(MessageBoxHandler handler) {
   std::lock_guard<std::mutex> lock(gMutex);
   gHandler = std::move(handler);
+}
+void SetMessageBoxImplementation(MessageBoxHandler box) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gImplementation = std::move(box);
 }
 std::vector<MessageBoxRecord> RecordedMessageBoxes() {
   std::lock_guard<std::mutex> lock(gMutex);

@@ -50,4 +50,8 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 std::vector<MessageBoxRecord> RecordedMessageBoxes();
 void ClearRecordedMessageBoxes();
 
+// The window layer's box, used when no handler is set (a test handler set
+// with SetMessageBoxHandler still comes first).
+void SetMessageBoxImplementation(MessageBoxHandler box);
+
 }  // namespace plat

@@ -4,11 +4,14 @@
 
 #include <clocale>
 
+#include "platform/automation/automation.h"
 #include "platform/core/debug.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
   plat::SetExitHandler([](int code) { throw plat::ProcessExit{code}; });
+  // What a scripted screen run did not expect fails the running test.
+  plat::automation::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,339 @@
+// The combo box: drop-down (edit field and list) and drop-down list. The
+// open list lies below the field; the pen picks a row of it.
+#include <algorithm>
+
+#include "platform/ui/internal.h"
+
+using namespace plat::ui::detail;
+
+namespace {
+
+struct Item {
+  std::string text;
+  LPARAM data = 0;
+};
+
+struct ComboData : ControlData {
+  std::vector<Item> items;
+  int cur = -1;
+  int top = 0;
+  bool dropped = false;
+  int droppedWidth = 0;
+  int itemHeight = kRowHeight;
+  int fieldHeight = kRowHeight + 4;
+  int listHeight = 4 * kRowHeight;
+  std::size_t limit = 30000;
+  DWORD editSel = 0;
+};
+
+ComboData& DataOf(Window* w) {
+  if (!w->data) w->data = std::make_unique<ComboData>();
+  return static_cast<ComboData&>(*w->data);
+}
+
+DWORD Kind(const Window* w) { return w->style & 0x3; }
+bool HasEdit(const Window* w) { return Kind(w) != CBS_DROPDOWNLIST; }
+
+int Find(const ComboData& d, LPARAM start, const char* text, bool exact) {
+  if (!text) return static_cast<int>(CB_ERR);
+  int n = static_cast<int>(d.items.size());
+  std::string_view t(text);
+  int from = (start < 0 || start >= n) ? 0 : static_cast<int>(start) + 1;
+  for (int k = 0; k < n; ++k) {
+    int i = (from + k) % n;
+    const std::string& s = d.items[static_cast<std::size_t>(i)].text;
+    if (exact ? plat::EqualsNoCase(s, t) : (s.size() >= t.size() && plat::EqualsNoCase(std::string_view(s).substr(0, t.size()), t)))
+      return i;
+  }
+  return static_cast<int>(CB_ERR);
+}
+
+int VisibleRows(const Window*, const ComboData& d) { return std::max(1, d.listHeight / std::max(1, d.itemHeight)); }
+
+// The window is the field alone; a taller size given to it (at creation or
+// by a move) is the height of the open list, as the handheld's boxes take it.
+void FitField(Window* w, ComboData& d) {
+  if ((w->style & 0x3) == CBS_SIMPLE) return;
+  int h = w->rect.bottom - w->rect.top;
+  if (h > d.fieldHeight) d.listHeight = h - d.fieldHeight;
+  w->rect.bottom = w->rect.top + d.fieldHeight;
+}
+
+void Select(Window* w, ComboData& d, int index) {
+  d.cur = (index >= 0 && index < static_cast<int>(d.items.size())) ? index : -1;
+  if (HasEdit(w)) w->text = d.cur >= 0 ? d.items[static_cast<std::size_t>(d.cur)].text : "";
+  if (d.cur >= 0 && (d.cur < d.top || d.cur >= d.top + VisibleRows(w, d))) d.top = d.cur;
+  w->invalid = true;
+}
+
+void Open(HWND h, Window* w, ComboData& d) {
+  if (d.dropped) return;
+  NotifyParent(h, CBN_DROPDOWN);
+  if (!(w = Get(h))) return;
+  d.dropped = true;
+  w->invalid = true;
+  if (w->parent) w->parent->invalid = true;
+  SetCapture(h);
+}
+
+void Close(HWND h, Window* w, ComboData& d, bool chosen) {
+  if (!d.dropped) return;
+  d.dropped = false;
+  w->invalid = true;
+  if (w->parent) w->parent->invalid = true;
+  if (GetCapture() == h) ReleaseCapture();
+  NotifyParent(h, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  NotifyParent(h, CBN_CLOSEUP);
+}
+
+void Pick(HWND h, Window* w, ComboData& d, int index) {
+  bool changed = index != d.cur;
+  Select(w, d, index);
+  Close(h, w, d, true);
+  if (changed && Get(h)) NotifyParent(h, CBN_SELCHANGE);
+}
+
+void EditChanged(HWND h) {
+  NotifyParent(h, CBN_EDITUPDATE);
+  NotifyParent(h, CBN_EDITCHANGE);
+}
+
+}  // namespace
+
+namespace plat::ui::detail {
+
+LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = Get(h);
+  if (!w) return 0;
+  ComboData& d = DataOf(w);
+  int n = static_cast<int>(d.items.size());
+  auto index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  switch (msg) {
+    case WM_CREATE:
+    case WM_SIZE:
+      FitField(w, d);
+      return 0;
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING: {
+      Item it{lParam ? reinterpret_cast<const char*>(lParam) : "", 0};
+      std::size_t pos;
+      if (msg == CB_ADDSTRING)
+        pos = (w->style & CBS_SORT) ? SortedPosition(d.items, it.text, [](const Item& i) { return i.text; })
+                                    : d.items.size();
+      else
+        pos = (index < 0 || index > n) ? d.items.size() : static_cast<std::size_t>(index);
+      d.items.insert(d.items.begin() + static_cast<std::ptrdiff_t>(pos), it);
+      if (d.cur >= static_cast<int>(pos)) ++d.cur;
+      w->invalid = true;
+      return static_cast<LRESULT>(pos);
+    }
+    case CB_DELETESTRING:
+      if (index < 0 || index >= n) return CB_ERR;
+      d.items.erase(d.items.begin() + index);
+      if (d.cur == index) d.cur = -1;
+      else if (d.cur > index) --d.cur;
+      w->invalid = true;
+      return static_cast<LRESULT>(d.items.size());
+    case CB_RESETCONTENT:
+      d.items.clear();
+      d.cur = -1;
+      d.top = 0;
+      if (HasEdit(w)) w->text.clear();
+      w->invalid = true;
+      return 0;
+    case CB_GETCOUNT:
+      return n;
+    case CB_GETCURSEL:
+      return d.cur;
+    case CB_SETCURSEL:
+      Select(w, d, index);
+      return d.cur >= 0 ? d.cur : CB_ERR;
+    case CB_GETLBTEXT:
+      if (index < 0 || index >= n) return CB_ERR;
+      return CopyOutUnbounded(d.items[static_cast<std::size_t>(index)].text, lParam);
+    case CB_GETLBTEXTLEN:
+      if (index < 0 || index >= n) return CB_ERR;
+      return static_cast<LRESULT>(d.items[static_cast<std::size_t>(index)].text.size());
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+      return Find(d, static_cast<LPARAM>(static_cast<std::intptr_t>(wParam)), reinterpret_cast<const char*>(lParam),
+                  msg == CB_FINDSTRINGEXACT);
+    case CB_SELECTSTRING: {
+      int i = Find(d, static_cast<LPARAM>(static_cast<std::intptr_t>(wParam)), reinterpret_cast<const char*>(lParam), false);
+      if (i < 0) return CB_ERR;
+      Select(w, d, i);
+      return i;
+    }
+    case CB_SETITEMDATA:
+      if (index < 0 || index >= n) return CB_ERR;
+      d.items[static_cast<std::size_t>(index)].data = lParam;
+      return TRUE;
+    case CB_GETITEMDATA:
+      if (index < 0 || index >= n) return CB_ERR;
+      return d.items[static_cast<std::size_t>(index)].data;
+    case CB_SHOWDROPDOWN:
+      if (wParam) Open(h, w, d);
+      else Close(h, w, d, false);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return d.dropped ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+      d.droppedWidth = std::max(0, index);
+      return std::max<LRESULT>(d.droppedWidth, w->rect.right - w->rect.left);
+    case CB_GETDROPPEDWIDTH:
+      return std::max<LRESULT>(d.droppedWidth, w->rect.right - w->rect.left);
+    case CB_SETITEMHEIGHT:
+      if (lParam <= 0 || lParam > 255) return CB_ERR;
+      if (index == -1) {
+        d.fieldHeight = static_cast<int>(lParam) + 4;
+        FitField(w, d);
+      } else d.itemHeight = static_cast<int>(lParam);
+      w->invalid = true;
+      return 0;
+    case CB_GETITEMHEIGHT:
+      return index == -1 ? d.fieldHeight - 4 : d.itemHeight;
+    case CB_LIMITTEXT:
+      d.limit = wParam ? static_cast<std::size_t>(wParam) : 0x7FFFFFFE;
+      return TRUE;
+    case CB_GETEDITSEL:
+      if (wParam) *reinterpret_cast<DWORD*>(wParam) = LOWORD(d.editSel);
+      if (lParam) *reinterpret_cast<DWORD*>(lParam) = HIWORD(d.editSel);
+      return d.editSel;
+    case CB_SETEDITSEL:
+      if (!HasEdit(w)) return CB_ERR;
+      d.editSel = static_cast<DWORD>(lParam);
+      return TRUE;
+    case CB_GETTOPINDEX:
+      return d.top;
+    case CB_SETTOPINDEX:
+      if (index < 0 || index >= n) return CB_ERR;
+      d.top = index;
+      return 0;
+    case CB_SETHORIZONTALEXTENT:
+      return 0;
+    case CB_GETDROPPEDCONTROLRECT:
+      if (lParam) {
+        RECT r = ScreenRect(w);
+        r.right = r.left + std::max<LONG>(r.right - r.left, d.droppedWidth);
+        r.bottom += d.listHeight;
+        *reinterpret_cast<RECT*>(lParam) = r;
+      }
+      return TRUE;
+    case WM_SETTEXT:
+      if (HasEdit(w)) {
+        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        w->invalid = true;
+        return TRUE;
+      } else {
+        int i = Find(d, -1, reinterpret_cast<const char*>(lParam), true);
+        if (i < 0) return CB_ERR;
+        Select(w, d, i);
+        return TRUE;
+      }
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+      std::string t = HasEdit(w) ? w->text : (d.cur >= 0 ? d.items[static_cast<std::size_t>(d.cur)].text : "");
+      if (msg == WM_GETTEXTLENGTH) return static_cast<LRESULT>(t.size());
+      if (!lParam || !wParam) return 0;
+      plat::CopyBounded(reinterpret_cast<char*>(lParam), wParam, t);
+      return static_cast<LRESULT>(std::min<std::size_t>(t.size(), wParam - 1));
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_WANTARROWS | (d.dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      int width = w->rect.right - w->rect.left;
+      if (d.dropped) {
+        int listWidth = std::max(width, d.droppedWidth);
+        int row = (pt.y - d.fieldHeight) / std::max(1, d.itemHeight);
+        if (pt.y >= d.fieldHeight && pt.x >= 0 && pt.x < listWidth && row < VisibleRows(w, d) && d.top + row < n) {
+          Pick(h, w, d, d.top + row);
+        } else {
+          Close(h, w, d, false);
+        }
+        return 0;
+      }
+      if (GetFocus() != h) SetFocus(h);
+      if (!(w = Get(h))) return 0;
+      if (msg == WM_LBUTTONDBLCLK) NotifyParent(h, CBN_DBLCLK);
+      if (!(w = Get(h))) return 0;
+      // The list opens from the arrow, or from anywhere on a list-only box.
+      if (Kind(w) != CBS_SIMPLE && (Kind(w) == CBS_DROPDOWNLIST || pt.x >= width - GetSystemMetrics(SM_CXVSCROLL)))
+        Open(h, w, DataOf(w));
+      return 0;
+    }
+    case WM_CHAR: {
+      char c = static_cast<char>(wParam);
+      if (c == '\r' || c == 0x1B) {
+        if (d.dropped) {
+          if (c == '\r') Pick(h, w, d, d.cur);
+          else Close(h, w, d, false);
+        }
+        return 0;
+      }
+      if (!HasEdit(w)) {
+        char s[2] = {c, 0};
+        int i = Find(d, d.cur, s, false);
+        if (i >= 0 && i != d.cur) {
+          Select(w, d, i);
+          NotifyParent(h, CBN_SELCHANGE);
+        }
+        return 0;
+      }
+      if (c == '\b') {
+        if (!w->text.empty()) w->text.pop_back();
+      } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && w->text.size() < d.limit) {
+        w->text.push_back(c);
+      } else {
+        return 0;
+      }
+      d.cur = -1;
+      w->invalid = true;
+      EditChanged(h);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_F1 + 3) {  // F4 opens and closes the list
+        if (d.dropped) Close(h, w, d, false);
+        else Open(h, w, d);
+        return 0;
+      }
+      if ((wParam == VK_DOWN || wParam == VK_UP) && n > 0) {
+        int i = d.cur < 0 ? 0 : std::clamp(d.cur + (wParam == VK_DOWN ? 1 : -1), 0, n - 1);
+        if (i != d.cur) {
+          Select(w, d, i);
+          NotifyParent(h, CBN_SELCHANGE);
+        }
+      }
+      return 0;
+    case WM_SETFOCUS:
+      NotifyParent(h, CBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      if (d.dropped) Close(h, w, d, false);
+      if (Get(h)) NotifyParent(h, CBN_KILLFOCUS);
+      return 0;
+    default:
+      return DefWindowProc(h, msg, wParam, lParam);
+  }
+}
+
+}  // namespace plat::ui::detail
+
+namespace plat::ui {
+// For drawing and capture: the open list's rows and where they start.
+bool ComboDropped(HWND h, int* fieldHeight, int* itemHeight, int* top) {
+  bool r = false;
+  RunOnUiThread([&] {
+    Window* w = detail::Get(h);
+    if (!w || !plat::EqualsNoCase(w->cls->name, WC_COMBOBOX)) return;
+    ComboData& d = DataOf(w);
+    if (fieldHeight) *fieldHeight = d.fieldHeight;
+    if (itemHeight) *itemHeight = d.itemHeight;
+    if (top) *top = d.top;
+    r = d.dropped;
+  });
+  return r;
+}
+}  // namespace plat::ui

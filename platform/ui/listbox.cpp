@@ -1,0 +1,248 @@
+// The list box: single, multiple and extended selection, sorted or not.
+#include <algorithm>
+
+#include "platform/ui/internal.h"
+
+using namespace plat::ui::detail;
+
+namespace {
+
+struct Item {
+  std::string text;
+  LPARAM data = 0;
+  bool selected = false;
+};
+
+struct ListData : ControlData {
+  std::vector<Item> items;
+  int cur = -1;  // the selection (single) or the caret (multiple)
+  int top = 0;
+  int itemHeight = kRowHeight;
+};
+
+ListData& DataOf(Window* w) {
+  if (!w->data) w->data = std::make_unique<ListData>();
+  return static_cast<ListData&>(*w->data);
+}
+
+bool Multi(const Window* w) { return (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
+int Rows(const Window* w, const ListData& d) {
+  return std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / std::max(1, d.itemHeight));
+}
+
+void Show(const Window* w, ListData& d, int i) {
+  if (i < 0) return;
+  if (i < d.top) d.top = i;
+  else if (i >= d.top + Rows(w, d)) d.top = i - Rows(w, d) + 1;
+}
+
+int Find(const ListData& d, std::intptr_t start, const char* text, bool exact) {
+  if (!text) return static_cast<int>(LB_ERR);
+  int n = static_cast<int>(d.items.size());
+  std::string_view t(text);
+  int from = (start < 0 || start >= n) ? 0 : static_cast<int>(start) + 1;
+  for (int k = 0; k < n; ++k) {
+    int i = (from + k) % n;
+    const std::string& s = d.items[static_cast<std::size_t>(i)].text;
+    if (exact ? plat::EqualsNoCase(s, t)
+              : (s.size() >= t.size() && plat::EqualsNoCase(std::string_view(s).substr(0, t.size()), t)))
+      return i;
+  }
+  return static_cast<int>(LB_ERR);
+}
+
+void SelectSingle(Window* w, ListData& d, int i) {
+  for (auto& it : d.items) it.selected = false;
+  d.cur = (i >= 0 && i < static_cast<int>(d.items.size())) ? i : -1;
+  if (d.cur >= 0) d.items[static_cast<std::size_t>(d.cur)].selected = true;
+  Show(w, d, d.cur);
+  w->invalid = true;
+}
+
+}  // namespace
+
+namespace plat::ui::detail {
+
+LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = Get(h);
+  if (!w) return 0;
+  ListData& d = DataOf(w);
+  int n = static_cast<int>(d.items.size());
+  auto index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  switch (msg) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING: {
+      Item it{lParam ? reinterpret_cast<const char*>(lParam) : "", 0, false};
+      std::size_t pos;
+      if (msg == LB_ADDSTRING)
+        pos = (w->style & LBS_SORT) ? SortedPosition(d.items, it.text, [](const Item& i) { return i.text; })
+                                    : d.items.size();
+      else
+        pos = (index < 0 || index > n) ? d.items.size() : static_cast<std::size_t>(index);
+      d.items.insert(d.items.begin() + static_cast<std::ptrdiff_t>(pos), it);
+      if (d.cur >= static_cast<int>(pos)) ++d.cur;
+      w->invalid = true;
+      return static_cast<LRESULT>(pos);
+    }
+    case LB_DELETESTRING:
+      if (index < 0 || index >= n) return LB_ERR;
+      d.items.erase(d.items.begin() + index);
+      if (d.cur == index) d.cur = Multi(w) ? std::min(index, n - 2) : -1;
+      else if (d.cur > index) --d.cur;
+      w->invalid = true;
+      return static_cast<LRESULT>(d.items.size());
+    case LB_RESETCONTENT:
+      d.items.clear();
+      d.cur = -1;
+      d.top = 0;
+      w->invalid = true;
+      return 0;
+    case LB_GETCOUNT:
+      return n;
+    case LB_GETCURSEL:
+      return Multi(w) ? d.cur : (d.cur >= 0 ? d.cur : LB_ERR);
+    case LB_SETCURSEL:
+      if (Multi(w)) return LB_ERR;
+      SelectSingle(w, d, index);
+      return index >= 0 && index < n ? index : LB_ERR;
+    case LB_GETSEL:
+      if (index < 0 || index >= n) return LB_ERR;
+      return d.items[static_cast<std::size_t>(index)].selected ? 1 : 0;
+    case LB_SETSEL: {
+      if (!Multi(w)) return LB_ERR;
+      int i = static_cast<int>(lParam);
+      if (i == -1) {
+        for (auto& it : d.items) it.selected = wParam != 0;
+      } else {
+        if (i < 0 || i >= n) return LB_ERR;
+        d.items[static_cast<std::size_t>(i)].selected = wParam != 0;
+        d.cur = i;
+      }
+      w->invalid = true;
+      return 0;
+    }
+    case LB_GETSELCOUNT: {
+      if (!Multi(w)) return LB_ERR;
+      return std::count_if(d.items.begin(), d.items.end(), [](const Item& i) { return i.selected; });
+    }
+    case LB_GETSELITEMS: {
+      if (!Multi(w) || !lParam) return LB_ERR;
+      int* out = reinterpret_cast<int*>(lParam);
+      int k = 0;
+      for (int i = 0; i < n && k < index; ++i)
+        if (d.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
+      return k;
+    }
+    case LB_GETTEXT:
+      if (index < 0 || index >= n) return LB_ERR;
+      return CopyOutUnbounded(d.items[static_cast<std::size_t>(index)].text, lParam);
+    case LB_GETTEXTLEN:
+      if (index < 0 || index >= n) return LB_ERR;
+      return static_cast<LRESULT>(d.items[static_cast<std::size_t>(index)].text.size());
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+      return Find(d, static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), msg == LB_FINDSTRINGEXACT);
+    case LB_SELECTSTRING: {
+      int i = Find(d, static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), false);
+      if (i < 0 || Multi(w)) return LB_ERR;
+      SelectSingle(w, d, i);
+      return i;
+    }
+    case LB_SETITEMDATA:
+      if (index < 0 || index >= n) return LB_ERR;
+      d.items[static_cast<std::size_t>(index)].data = lParam;
+      return TRUE;
+    case LB_GETITEMDATA:
+      if (index < 0 || index >= n) return LB_ERR;
+      return d.items[static_cast<std::size_t>(index)].data;
+    case LB_GETTOPINDEX:
+      return d.top;
+    case LB_SETTOPINDEX:
+      if (index < 0 || (n > 0 && index >= n)) return LB_ERR;
+      d.top = index;
+      w->invalid = true;
+      return 0;
+    case LB_SETITEMHEIGHT:
+      if (lParam <= 0 || lParam > 255) return LB_ERR;
+      d.itemHeight = static_cast<int>(lParam);
+      w->invalid = true;
+      return 0;
+    case LB_GETITEMHEIGHT:
+      return d.itemHeight;
+    case LB_GETCARETINDEX:
+      return d.cur;
+    case LB_SETCARETINDEX:
+      if (index < 0 || index >= n) return LB_ERR;
+      d.cur = index;
+      Show(w, d, index);
+      return 0;
+    case LB_GETITEMRECT: {
+      if (index < 0 || index >= n || !lParam) return LB_ERR;
+      int y = (index - d.top) * d.itemHeight;
+      *reinterpret_cast<RECT*>(lParam) = RECT{0, y, w->rect.right - w->rect.left, y + d.itemHeight};
+      return 0;
+    }
+    case LB_SETHORIZONTALEXTENT:
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      SetFocus(h);
+      if (!(w = Get(h))) return 0;
+      int row = d.top + GET_Y_LPARAM(lParam) / std::max(1, d.itemHeight);
+      if (row < 0 || row >= n) return 0;
+      if (w->style & LBS_MULTIPLESEL) {
+        if (msg == WM_LBUTTONDOWN) d.items[static_cast<std::size_t>(row)].selected ^= true;
+        d.cur = row;
+        w->invalid = true;
+      } else if (w->style & LBS_EXTENDEDSEL) {
+        for (auto& it : d.items) it.selected = false;
+        d.items[static_cast<std::size_t>(row)].selected = true;
+        d.cur = row;
+        w->invalid = true;
+      } else {
+        SelectSingle(w, d, row);
+      }
+      NotifyParent(h, msg == WM_LBUTTONDBLCLK ? LBN_DBLCLK : LBN_SELCHANGE);
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      if (n == 0) return 0;
+      int i = d.cur;
+      if (wParam == VK_DOWN) i = std::min(n - 1, i + 1);
+      else if (wParam == VK_UP) i = std::max(0, i - 1);
+      else if (wParam == VK_HOME) i = 0;
+      else if (wParam == VK_END) i = n - 1;
+      else if (wParam == VK_SPACE && Multi(w) && i >= 0) {
+        d.items[static_cast<std::size_t>(i)].selected ^= true;
+        w->invalid = true;
+        NotifyParent(h, LBN_SELCHANGE);
+        return 0;
+      } else {
+        return 0;
+      }
+      if (i == d.cur) return 0;
+      if (Multi(w)) {
+        d.cur = i;
+        Show(w, d, i);
+        w->invalid = true;
+      } else {
+        SelectSingle(w, d, i);
+      }
+      NotifyParent(h, LBN_SELCHANGE);
+      return 0;
+    }
+    case WM_SETFOCUS:
+      NotifyParent(h, LBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      NotifyParent(h, LBN_KILLFOCUS);
+      return 0;
+    default:
+      return DefWindowProc(h, msg, wParam, lParam);
+  }
+}
+
+}  // namespace plat::ui::detail

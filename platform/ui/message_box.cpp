@@ -1,0 +1,117 @@
+// The message box as a real modal dialog: text, icon and the buttons of its
+// type. Every box is recorded by the core (text, caption, type, answer).
+#include <algorithm>
+
+#include "platform/core/msgbox.h"
+#include "platform/ui/internal.h"
+
+using namespace plat::ui::detail;
+
+namespace {
+
+const char* IconName(UINT type) {
+  switch (type & 0xF0) {
+    case MB_ICONHAND: return "error";
+    case MB_ICONQUESTION: return "question";
+    case MB_ICONEXCLAMATION: return "warning";
+    case MB_ICONASTERISK: return "information";
+    default: return "";
+  }
+}
+
+std::vector<std::pair<int, const char*>> Buttons(UINT type) {
+  switch (type & 0xF) {
+    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNOCANCEL: return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO: return {{IDYES, "Yes"}, {IDNO, "No"}};
+    default: return {{IDOK, "OK"}};
+  }
+}
+
+int WrappedLines(const std::string& text, std::size_t perLine) {
+  int lines = 0;
+  std::size_t col = 0;
+  for (char c : text) {
+    if (c == '\n') {
+      ++lines;
+      col = 0;
+    } else if (c != '\r' && ++col >= perLine) {
+      ++lines;
+      col = 0;
+    }
+  }
+  return lines + 1;
+}
+
+INT_PTR BoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    if (Window* w = Get(h)) {
+      w->isMessageBox = true;
+      w->userData = lParam;  // the box's type
+    }
+    return TRUE;
+  }
+  if (msg == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+    int id = LOWORD(wParam);
+    UINT type = static_cast<UINT>(GetWindowLong(h, GWL_USERDATA));
+    for (auto& b : Buttons(type))
+      if (b.first == id) {
+        EndDialog(h, id);
+        return TRUE;
+      }
+    // Escape on a box without Cancel: the only button ends it, else nothing.
+    auto bs = Buttons(type);
+    if (id == IDCANCEL && bs.size() == 1) EndDialog(h, bs.front().first);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+int ShowBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+  int queued;
+  if (TakeQueuedBoxAnswer(queued)) return queued;
+  DialogTemplate t;
+  t.caption = caption;
+  t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_CENTER | DS_MODALFRAME;
+  t.fontSize = 8;
+  t.cx = 140;
+  int lines = WrappedLines(text, 26);
+  int textY = 18;
+  int textH = std::max(1, lines) * 9;
+  int buttonsY = textY + textH + 6;
+  t.cy = buttonsY + 20;
+  t.items.push_back({kMessageBoxTextId, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 6, textY, 128, textH});
+  t.items.push_back({kMessageBoxIconId, "STATIC", IconName(type), WS_CHILD | SS_ICON, 0, 6, 4, 12, 12});
+  auto bs = Buttons(type);
+  int n = static_cast<int>(bs.size());
+  int w = 36, gap = 6;
+  int x = (t.cx - (n * w + (n - 1) * gap)) / 2;
+  int def = ((type & MB_DEFBUTTON2) && n > 1) ? 1 : 0;
+  for (int i = 0; i < n; ++i) {
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    if (i == 0) style |= WS_GROUP;
+    t.items.push_back({bs[static_cast<std::size_t>(i)].first, "BUTTON", bs[static_cast<std::size_t>(i)].second, style,
+                       0, x + i * (w + gap), buttonsY, w, 14});
+  }
+  // Keys go to the default button first.
+  std::rotate(t.items.begin() + 2, t.items.begin() + 2 + def, t.items.begin() + 2 + def + 1);
+  INT_PTR r = DialogBoxIndirectParam(t, owner, BoxProc, static_cast<LPARAM>(type));
+  if (r == -1 || r == 0) {
+    // No window could be shown (or it was torn down): the default answer.
+    return bs[static_cast<std::size_t>(def)].first;
+  }
+  return static_cast<int>(r);
+}
+
+const bool gInstalled = [] {
+  plat::SetMessageBoxImplementation([](HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    int r = IDOK;
+    plat::ui::RunOnUiThread([&] { r = ShowBox(owner, text, caption, type); });
+    return r;
+  });
+  return true;
+}();
+
+}  // namespace
+
+int AfxMessageBox(const char* text, UINT type) { return MessageBox(GetActiveWindow(), text, "", type); }
