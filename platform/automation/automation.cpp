@@ -507,6 +507,10 @@ Script& Script::Do(std::function<void()> step) {
   steps.push_back({Kind::Dialog, std::move(step)});
   return *this;
 }
+Script& Script::Do(std::function<void()> step, Kind where) {
+  steps.push_back({where, std::move(step)});
+  return *this;
+}
 Script& Script::SetText(int id, std::string text) {
   return Do([id, text] { automation::SetText(id, text); });
 }
@@ -520,10 +524,12 @@ Script& Script::DoubleClick(int id) {
   return Do([id] { automation::DoubleClick(id); });
 }
 Script& Script::ClickAt(int x, int y) {
-  return Do([x, y] { automation::ClickAt(x, y); });
+  steps.push_back({Kind::Any, [x, y] { automation::ClickAt(x, y); }});
+  return *this;
 }
 Script& Script::PressKey(UINT vk) {
-  return Do([vk] { automation::PressKey(vk); });
+  steps.push_back({Kind::Any, [vk] { automation::PressKey(vk); }});
+  return *this;
 }
 Script& Script::SelectCombo(int id, int index) {
   return Do([id, index] { automation::SelectCombo(id, index); });
@@ -593,6 +599,11 @@ bool TakeQueuedBoxAnswer(int& answer) {
   return true;
 }
 
+bool AutomationScripted() {
+  std::lock_guard<std::mutex> lock(plat::automation::gMutex);
+  return plat::automation::gScripted;
+}
+
 bool AutomationIdle(HWND frame, bool isMenu, bool isBox) {
   using namespace plat::automation;
   bool scripted;
@@ -602,7 +613,7 @@ bool AutomationIdle(HWND frame, bool isMenu, bool isBox) {
     scripted = gScripted;
     if (!gSteps.empty()) {
       Script::Kind want = isBox ? Script::Kind::Box : isMenu ? Script::Kind::Popup : Script::Kind::Dialog;
-      if (gSteps.front().kind == want || !frame) {
+      if (gSteps.front().kind == want || gSteps.front().kind == Script::Kind::Any || !frame) {
         step = std::move(gSteps.front());
         gSteps.pop_front();
       }

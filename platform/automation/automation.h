@@ -88,7 +88,10 @@ std::string Describe(HWND window = nullptr);
 
 class Script {
  public:
+  enum class Kind;
   Script& Do(std::function<void()> step);
+  // A step for a box or popup menu that is showing (checks on it).
+  Script& Do(std::function<void()> step, Kind where);
   Script& SetText(int id, std::string text);
   Script& Type(std::string text);
   Script& Click(int id);
@@ -106,7 +109,8 @@ class Script {
   Script& ChoosePopupId(UINT id);
   Script& DismissPopup();
 
-  enum class Kind { Dialog, Box, Popup };
+  // Any: a tap or key a person can give whatever is showing.
+  enum class Kind { Dialog, Box, Popup, Any };
   struct Step {
     Kind kind;
     std::function<void()> run;

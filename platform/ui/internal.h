@@ -142,6 +142,12 @@ bool AutomationIdle(HWND frameWindow, bool isMenu, bool isMessageBox);
 
 // An answer the test queued for the next message box (automation.cpp).
 bool TakeQueuedBoxAnswer(int& answer);
+// True while a test script drives the screens (automation.cpp).
+bool AutomationScripted();
+// True when a person can answer (the desktop window is shown); headless,
+// nobody can, so a box outside a script takes its default answer.
+bool InteractiveDisplay();
+void SetInteractiveDisplay(bool on);
 inline constexpr int kMessageBoxTextId = 0xFFFF;
 inline constexpr int kMessageBoxIconId = 0xFFFE;
 

@@ -1,6 +1,7 @@
 // The message box as a real modal dialog: text, icon and the buttons of its
 // type. Every box is recorded by the core (text, caption, type, answer).
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/msgbox.h"
 #include "platform/ui/internal.h"
@@ -8,6 +9,8 @@
 using namespace plat::ui::detail;
 
 namespace {
+
+std::atomic<bool> gInteractive{false};
 
 const char* IconName(UINT type) {
   switch (type & 0xF0) {
@@ -70,6 +73,9 @@ INT_PTR BoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 int ShowBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
   int queued;
   if (TakeQueuedBoxAnswer(queued)) return queued;
+  auto buttons = Buttons(type);
+  int defIndex = ((type & MB_DEFBUTTON2) && buttons.size() > 1) ? 1 : 0;
+  if (!AutomationScripted() && !InteractiveDisplay()) return buttons[static_cast<std::size_t>(defIndex)].first;
   DialogTemplate t;
   t.caption = caption;
   t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_CENTER | DS_MODALFRAME;
@@ -113,5 +119,10 @@ const bool gInstalled = [] {
 }();
 
 }  // namespace
+
+namespace plat::ui::detail {
+bool InteractiveDisplay() { return gInteractive; }
+void SetInteractiveDisplay(bool on) { gInteractive = on; }
+}  // namespace plat::ui::detail
 
 int AfxMessageBox(const char* text, UINT type) { return MessageBox(GetActiveWindow(), text, "", type); }

@@ -1,0 +1,303 @@
+// Modal runs, ending dialogs, scripted runs, message boxes and popup menus.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/automation/automation.h"
+#include "platform/core/clock.h"
+#include "platform/core/sync.h"
+#include "platform/ui/wnd.h"
+
+namespace au = plat::automation;
+
+namespace {
+
+constexpr int kOuter = 9101, kMiddle = 9102, kInner = 9103;
+constexpr int kOpen = 1201, kEdit = 1202;
+
+void RegisterTestTemplates() {
+  std::string error;
+  ASSERT_TRUE(LoadDialogTemplates(nullptr, R"(
+DIALOG 9101 0 0 139 180 "Outer"
+FONT 9 "Arial"
+CONTROL 1201 BUTTON "Open" 10 10 50 14 WS_TABSTOP
+CONTROL 1 BUTTON "OK" 10 150 50 14 BS_DEFPUSHBUTTON|WS_TABSTOP
+CONTROL 2 BUTTON "Cancel" 70 150 50 14 WS_TABSTOP
+END
+DIALOG 9102 0 0 139 180 "Middle"
+FONT 9 "Arial"
+CONTROL 1201 BUTTON "Open" 10 10 50 14 WS_TABSTOP
+CONTROL 1202 EDIT "" 10 30 100 12 ES_AUTOHSCROLL|WS_TABSTOP
+CONTROL 1 BUTTON "OK" 10 150 50 14 BS_DEFPUSHBUTTON|WS_TABSTOP
+CONTROL 2 BUTTON "Cancel" 70 150 50 14 WS_TABSTOP
+END
+DIALOG 9103 0 0 139 180 "Inner"
+FONT 9 "Arial"
+CONTROL 1 BUTTON "OK" 10 150 50 14 BS_DEFPUSHBUTTON|WS_TABSTOP
+CONTROL 2 BUTTON "Cancel" 70 150 50 14 WS_TABSTOP
+END
+)",
+                                  &error))
+      << error;
+}
+
+// A screen that opens another from its "Open" button and keeps its result.
+class Opener : public CDialog {
+ public:
+  Opener(int tmpl, int childTmpl, CWnd* parent) : CDialog(static_cast<UINT>(tmpl), parent), child_(childTmpl) {}
+  INT_PTR childResult = 0;
+  std::string typed, childTyped;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == kOpen && HIWORD(wParam) == BN_CLICKED) {
+      Opener child(child_, child_ == kMiddle ? kInner : 0, this);
+      childResult = child.DoModal();
+      childTyped = child.typed;
+      return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+  }
+  void DoDataExchange(CDataExchange* dx) override {
+    if (GetDlgItem(kEdit)) DDX_Text(dx, kEdit, typed);
+  }
+
+ private:
+  int child_;
+};
+
+struct Captured {
+  std::vector<std::string> failures;
+  Captured() {
+    au::SetFailureHandler([this](const std::string& f) { failures.push_back(f); });
+  }
+  ~Captured() {
+    au::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  }
+};
+
+}  // namespace
+
+TEST(ModalDialogs, NestedRunsReturnTheirEndCodesToTheirOpeners) {
+  au::Session s;
+  RegisterTestTemplates();
+  Opener outer(kOuter, kMiddle, nullptr);
+  Opener* middle = nullptr;
+  au::Script script;
+  script.Click(kOpen)  // outer opens middle
+      .Do([&] {
+        EXPECT_EQ(plat::ui::DialogTemplateId(au::ActiveDialog()), kMiddle);
+        EXPECT_FALSE(IsWindowEnabled(au::FindDialog(kOuter)));  // the opener waits behind
+        middle = static_cast<Opener*>(CWnd::FromHandlePermanent(au::ActiveDialog()));
+      })
+      .Click(kOpen)  // middle opens inner
+      .Do([] { EndDialog(au::ActiveDialog(), -1000); })
+      .Do([&] { EXPECT_EQ(middle->childResult, -1000); })
+      .SetText(kEdit, "P-12")
+      .Click(kEdit)         // Enter on a focused push button would press that one
+      .PressKey(VK_RETURN)  // the default button ends middle with IDOK
+      .Do([&] {
+        EXPECT_EQ(outer.childResult, IDOK);
+        EXPECT_EQ(outer.childTyped, "P-12");  // read back by the default OnOK
+      })
+      .Click(IDCANCEL);
+  au::Run(script);
+  EXPECT_EQ(outer.DoModal(), IDCANCEL);
+  EXPECT_EQ(au::StepsLeft(), 0u);
+  EXPECT_EQ(plat::ui::ModalDepth(), 0);
+  EXPECT_FALSE(IsWindow(outer.m_hWnd));
+}
+
+TEST(ModalDialogs, EndedFromAWorkerThreadOrATimerCloses) {
+  struct Case {
+    const char* how;
+    bool fromWorker;
+  };
+  for (const Case& c : {Case{"worker", true}, Case{"timer", false}}) {
+    SCOPED_TRACE(c.how);
+    au::Session s;
+    RegisterTestTemplates();
+    CDialog dlg(kInner);
+    plat::Worker worker;
+    au::Script script;
+    script.Do([&] {
+      HWND h = dlg.m_hWnd;
+      if (c.fromWorker) {
+        worker.Start([h](plat::Worker& self) {
+          self.SleepFor(300);
+          EndDialog(h, 7);
+        });
+      } else {
+        SetTimer(h, 5, 300, [](HWND w, UINT, UINT_PTR, DWORD) { EndDialog(w, 7); });
+      }
+    });
+    script.Advance(299).Do([&] { EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd)); }).Advance(1);
+    au::Run(script);
+    std::uint64_t t0 = plat::NowMs();
+    EXPECT_EQ(dlg.DoModal(), 7);
+    EXPECT_EQ(plat::NowMs() - t0, 300u);
+  }
+}
+
+TEST(ModalDialogs, ProcedureStyleDialogGetsItsParameterAndEndCode) {
+  au::Session s;
+  RegisterTestTemplates();
+  static std::vector<UINT> seen;
+  seen.clear();
+  auto proc = [](HWND h, UINT msg, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+    seen.push_back(msg == WM_COMMAND ? 10000 + LOWORD(wParam) : msg);
+    if (msg == WM_INITDIALOG) {
+      SetWindowText(h, reinterpret_cast<const char*>(lParam));
+      return TRUE;
+    }
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+      EndDialog(h, 16);
+      return TRUE;
+    }
+    return FALSE;
+  };
+  au::Script script;
+  script.Do([] { EXPECT_EQ(au::WindowTextOf(au::ActiveDialog()), "Búsqueda"); }).Click(IDOK);
+  au::Run(script);
+  EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(kInner), nullptr, proc, reinterpret_cast<LPARAM>("Búsqueda")), 16);
+  EXPECT_EQ(seen.front(), WM_INITDIALOG);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 10000u + IDOK), seen.end());
+  EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(4242), nullptr, proc, 0), -1);  // no such template
+}
+
+TEST(ModalDialogs, PreTranslateHookThatTakesEnterKeepsTheDefaultButtonFromActing) {
+  struct EnterEater : CDialog {
+    EnterEater() : CDialog(kInner) {}
+    bool eat = true;
+    int okCount = 0;
+    BOOL PreTranslateMessage(MSG* msg) override {
+      if (eat && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
+      return CDialog::PreTranslateMessage(msg);
+    }
+    void OnOK() override {
+      ++okCount;
+      CDialog::OnOK();
+    }
+  };
+  au::Session s;
+  RegisterTestTemplates();
+  EnterEater dlg;
+  au::Script script;
+  script.PressKey(VK_RETURN)
+      .Do([&] {
+        EXPECT_EQ(dlg.okCount, 0);
+        EXPECT_TRUE(IsWindow(dlg.m_hWnd));
+        dlg.eat = false;
+      })
+      .PressKey(VK_RETURN);
+  au::Run(script);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.okCount, 1);
+}
+
+TEST(MessageBoxes, ScriptedAnswerComesBackAndEveryBoxIsRecorded) {
+  au::Session s;
+  RegisterTestTemplates();
+  struct Asker : CDialog {
+    Asker() : CDialog(kInner) {}
+    int answer = 0;
+    void OnOK() override {
+      answer = MessageBox("¿Borrar el punto P-12?", "ZupGPS", MB_YESNO | MB_ICONQUESTION);
+      if (answer == IDYES) CDialog::OnOK();
+    }
+  } dlg;
+  au::Script script;
+  script.Click(IDOK)
+      .AnswerBox(IDNO, "Borrar")
+      .Do([&] {
+        EXPECT_EQ(dlg.answer, IDNO);
+        EXPECT_TRUE(IsWindow(dlg.m_hWnd));
+      })
+      .Click(IDOK)
+      .AnswerBox(IDYES);
+  au::Run(script);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  auto boxes = plat::RecordedMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "¿Borrar el punto P-12?");
+  EXPECT_EQ(boxes[0].caption, "ZupGPS");
+  EXPECT_EQ(boxes[0].type & 0xF0, MB_ICONQUESTION);
+  EXPECT_EQ(boxes[0].answer, IDNO);
+  EXPECT_EQ(boxes[1].answer, IDYES);
+}
+
+TEST(MessageBoxes, UnexpectedBoxOrLeftoverDialogFailsInsteadOfHanging) {
+  au::Session s;
+  RegisterTestTemplates();
+  Captured cap;
+  struct Warner : CDialog {
+    Warner() : CDialog(kInner) {}
+    void OnOK() override { MessageBox("Fichero no encontrado", "", MB_OK | MB_ICONWARNING); }
+  } dlg;
+  au::Script script;
+  script.Click(IDOK);  // the box comes, nothing answers it, then the dialog waits
+  au::Run(script);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  ASSERT_EQ(cap.failures.size(), 2u);
+  EXPECT_NE(cap.failures[0].find("Fichero no encontrado"), std::string::npos);
+  EXPECT_NE(cap.failures[1].find("Inner"), std::string::npos);
+  ASSERT_EQ(plat::RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::RecordedMessageBoxes()[0].answer, IDOK);
+}
+
+TEST(MessageBoxes, OutsideAScriptAQueuedAnswerOrTheDefaultIsTaken) {
+  au::Session s;
+  au::QueueMessageBoxAnswer(IDNO);
+  EXPECT_EQ(MessageBox(nullptr, "¿Seguir?", "", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBox(nullptr, "¿Seguir?", "", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(MessageBox(nullptr, "Hecho", "", MB_OK), IDOK);
+  EXPECT_EQ(plat::RecordedMessageBoxes().size(), 3u);
+  EXPECT_EQ(plat::ui::WindowCount(), 0);
+}
+
+TEST(PopupMenus, ChoiceBecomesACommandAndDismissingSendsNothing) {
+  struct Owner : CDialog {
+    Owner() : CDialog(kInner) {}
+    std::vector<std::pair<WPARAM, LPARAM>> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+      if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) >= 10000) {
+        commands.emplace_back(wParam, lParam);
+        return TRUE;
+      }
+      return CDialog::OnCommand(wParam, lParam);
+    }
+    void ShowMenu() {
+      CMenu sub;
+      sub.CreatePopupMenu();
+      sub.AppendMenu(MF_STRING, 10002, "Borrar");
+      sub.AppendMenu(MF_STRING, 10003, "Editar");
+      CMenu root;
+      root.CreatePopupMenu();
+      root.AppendMenu(MF_STRING, 10000, "Nuevo");
+      root.AppendMenu(MF_SEPARATOR);
+      root.AppendMenu(MF_STRING, 10001, "Abrir");
+      root.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "Puntos");
+      EXPECT_EQ(root.GetMenuItemCount(), 4);
+      root.TrackPopupMenu(TPM_CENTERALIGN, 120, 160, this);
+    }
+  };
+  au::Session s;
+  RegisterTestTemplates();
+  Owner dlg;
+  au::Script script;
+  script.Do([&] { dlg.ShowMenu(); })
+      .Do([] { EXPECT_EQ(au::PopupEntries(), (std::vector<std::string>{"Nuevo", "Abrir", "Puntos>Borrar", "Puntos>Editar"})); },
+          au::Script::Kind::Popup)
+      .ChoosePopup("Editar")
+      .Do([&] { dlg.ShowMenu(); })
+      .DismissPopup()
+      .Do([&] { dlg.ShowMenu(); })
+      .ClickAt(5, 5)  // a tap outside the menu dismisses it too
+      .Advance(10)
+      .Do([&] {
+        ASSERT_EQ(dlg.commands.size(), 1u);
+        EXPECT_EQ(dlg.commands[0].first, MAKEWPARAM(10003, 0));
+        EXPECT_EQ(dlg.commands[0].second, 0);
+      })
+      .Click(IDOK);
+  au::Run(script);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
