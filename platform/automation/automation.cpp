@@ -11,6 +11,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/msgbox.h"
 #include "platform/core/text.h"
+#include "platform/display/display.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/menu.h"
 
@@ -488,6 +489,11 @@ void DismissPopup() {
   plat::ui::EndMenuTracking(0);
 }
 
+bool CapturePng(const std::string& path, HWND top) {
+  Settle();
+  return top ? plat::display::WriteWindowPng(top, path) : plat::display::WriteScreenPng(path);
+}
+
 std::vector<std::string> PopupEntries() {
   std::vector<std::string> out;
   if (HMENU m = plat::ui::TrackedMenu()) ListEntries(m, "", out);
@@ -545,6 +551,12 @@ Script& Script::Advance(std::uint64_t ms) {
 }
 Script& Script::Close() {
   return Do([] { automation::Close(); });
+}
+Script& Script::Capture(std::string path) {
+  steps.push_back({Kind::Any, [path] {
+                     if (!CapturePng(path)) Fail("could not write " + path);
+                   }});
+  return *this;
 }
 Script& Script::AnswerBox(int answer, std::string expectText) {
   steps.push_back({Kind::Box, [answer, expectText] {

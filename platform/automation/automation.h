@@ -82,6 +82,9 @@ void DismissPopup();
 // Texts of the tracked popup menu's entries (submenus as "Sub>Entry").
 std::vector<std::string> PopupEntries();
 
+// The screen (or one top-level window) as a PNG, after pending paints.
+bool CapturePng(const std::string& linuxPath, HWND topLevel = nullptr);
+
 // What a window shows: controls with ids, classes, texts, states and
 // rectangles (screen pixels), one line each, children indented.
 std::string Describe(HWND window = nullptr);
@@ -103,6 +106,7 @@ class Script {
   Script& SelectList(int id, int index);
   Script& Advance(std::uint64_t ms);
   Script& Close();
+  Script& Capture(std::string linuxPath);
   // The box must be showing; expectText, when given, must be part of its text.
   Script& AnswerBox(int answer, std::string expectText = "");
   Script& ChoosePopup(std::string text);

@@ -7,6 +7,9 @@
 #include "platform/automation/automation.h"
 #include "platform/core/debug.h"
 
+// The font library keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
   plat::SetExitHandler([](int code) { throw plat::ProcessExit{code}; });

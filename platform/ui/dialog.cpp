@@ -8,6 +8,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/internal.h"
 
 using namespace plat::ui::detail;
@@ -145,6 +146,13 @@ HWND CreateDialogFromTemplate(const DialogTemplate& tmpl, HWND parent, DLGPROC p
     }
     if ((it.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && plat::EqualsNoCase(it.className, WC_BUTTON)) w->defId = it.id;
   }
+  // The template's font, in pixels at the handheld's 96 dots per inch.
+  int points = tmpl.fontSize > 0 ? tmpl.fontSize : 8;
+  HFONT font = CreateFont(-(points * 96 + 36) / 72, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
+                          tmpl.fontFace.empty() ? "Arial" : tmpl.fontFace.c_str());
+  w->ownedFont = font;
+  w->font = font;
+  for (Window* c : std::vector<Window*>(w->children)) SendMessage(c->handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   HWND first = GetNextDlgTabItem(h, nullptr, FALSE);
   LRESULT init = SendMessage(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
   w = Get(h);

@@ -41,6 +41,7 @@ struct Window {
   std::string text;
   RECT rect{};  // child: in the parent's client area; top level: on the screen
   HFONT font = nullptr;
+  HFONT ownedFont = nullptr;  // made from a dialog template, deleted with the window
   LONG_PTR userData = 0;
   std::map<int, LONG_PTR> extra;
   CWnd* object = nullptr;      // attached class object, if any

@@ -208,7 +208,26 @@ bool Peek(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     if (HWND h = FindInvalid(); h && (!filter || h == filter || IsChild(filter, h))) {
       // Validated before the paint runs, so a handler that never begins a
       // paint cannot make the loop spin.
-      if (remove) Get(h)->invalid = false;
+      if (remove) {
+        Window* pw = Get(h);
+        pw->invalid = false;
+        std::function<void(Window*)> mark = [&](Window* c) {
+          for (Window* k : c->children)
+            if (k->style & WS_VISIBLE) {
+              k->invalid = true;
+              mark(k);
+            }
+        };
+        mark(pw);
+        std::function<void(Window*)> lists = [&](Window* c) {
+          for (Window* k : c->children) {
+            if (k != pw && plat::EqualsNoCase(k->cls->name, WC_COMBOBOX) && plat::ui::ComboDropped(k->handle, nullptr, nullptr, nullptr))
+              k->invalid = true;
+            lists(k);
+          }
+        };
+        if (Window* top = Top(pw); top != pw || !pw->children.empty()) lists(top);
+      }
       *msg = MSG{h, WM_PAINT, 0, 0, GetTickCount(), gCursor};
       return true;
     }

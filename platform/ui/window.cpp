@@ -8,6 +8,8 @@
 
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
+#include "platform/gdi/internal.h"
+#include "platform/gdi/lock.h"
 #include "platform/ui/internal.h"
 
 using namespace plat::ui::detail;
@@ -262,6 +264,11 @@ BOOL DestroyWindow(HWND hwnd) {
       DeleteTempObject(w->tempObject);
       w->tempObject = nullptr;
     }
+    if (!w->parent) {
+      GdiLock lock;
+      plat::gdi::detail::ForgetSurface(hwnd);
+    }
+    if (w->ownedFont) DeleteObject(w->ownedFont);
     RemoveFromParent(w);
     w->ended = true;
     Table().erase(reinterpret_cast<std::uintptr_t>(hwnd));
@@ -304,7 +311,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(w->font);
     case WM_PAINT:
-      w->invalid = false;
+      plat::gdi::detail::PaintWindow(hwnd);
+      if (Window* again = Get(hwnd)) again->invalid = false;
       return 0;
     case WM_ERASEBKGND:
       return 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/debug.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/internal.h"
 
 using namespace plat::ui::detail;
@@ -515,8 +516,31 @@ BOOL CBitmapButton::LoadBitmaps(int normal, int selected, int focused, int disab
 }
 
 BOOL CBitmapButton::AutoLoad(UINT id, CWnd* parent) { return SubclassDlgItem(id, parent); }
-void CBitmapButton::SizeToContent() {}
-void CBitmapButton::DrawItem(DRAWITEMSTRUCT*) {}
+void CBitmapButton::SizeToContent() {
+  HBITMAP b = ::LoadBitmap(nullptr, MAKEINTRESOURCE(m_bitmaps[0]));
+  if (!b) return;
+  BITMAP bm{};
+  ::GetObject(b, sizeof bm, &bm);
+  ::DeleteObject(b);
+  SetWindowPos(nullptr, 0, 0, bm.bmWidth, bm.bmHeight, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CBitmapButton::DrawItem(DRAWITEMSTRUCT* item) {
+  if (!item) return;
+  // Pressed, focused and disabled pictures where the button has them.
+  int id = m_bitmaps[0];
+  if ((item->itemState & ODS_DISABLED) && m_bitmaps[3]) id = m_bitmaps[3];
+  else if ((item->itemState & ODS_SELECTED) && m_bitmaps[1]) id = m_bitmaps[1];
+  else if ((item->itemState & ODS_FOCUS) && m_bitmaps[2]) id = m_bitmaps[2];
+  HBITMAP b = ::LoadBitmap(nullptr, MAKEINTRESOURCE(id));
+  if (!b) return;
+  HDC mem = ::CreateCompatibleDC(item->hDC);
+  ::SelectObject(mem, b);
+  ::BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, item->rcItem.right - item->rcItem.left,
+           item->rcItem.bottom - item->rcItem.top, mem, 0, 0, SRCCOPY);
+  ::DeleteDC(mem);
+  ::DeleteObject(b);
+}
 
 void CEdit::GetSel(int& start, int& end) const {
   DWORD s = 0, e = 0;

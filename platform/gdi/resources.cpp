@@ -1,0 +1,110 @@
+// The program's bitmap resources: parsed descriptions, drawn on demand.
+#include <cstdlib>
+
+#include "platform/gdi/gdi.h"
+#include "platform/ui/window.h"
+#include "platform/gdi/resources.h"
+
+namespace plat::gdi {
+
+bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescription>& out, std::string* error) {
+  int lineNo = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::string line(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+    start = nl == std::string_view::npos ? text.size() : nl + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    BitmapDescription d;
+    char style[32] = {0};
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%d %d %d %31s %n", &d.id, &d.width, &d.height, style, &used) < 4 || d.width <= 0 ||
+        d.height <= 0 || d.width > 1024 || d.height > 1024) {
+      if (error) *error = "line " + std::to_string(lineNo) + ": expected <id> <width> <height> <style> \"<label>\"";
+      return false;
+    }
+    d.style = style;
+    std::string rest = line.substr(static_cast<std::size_t>(used));
+    std::size_t q1 = rest.find('"'), q2 = rest.rfind('"');
+    if (q1 == std::string::npos || q2 == q1) {
+      if (error) *error = "line " + std::to_string(lineNo) + ": the label needs double quotes";
+      return false;
+    }
+    d.label = rest.substr(q1 + 1, q2 - q1 - 1);
+    out.push_back(std::move(d));
+  }
+  return true;
+}
+
+namespace {
+
+struct Scheme {
+  COLORREF face, edge, text;
+};
+
+Scheme SchemeOf(const std::string& style) {
+  if (style == "pressed") return {RGB(40, 90, 160), RGB(20, 50, 100), RGB(255, 255, 255)};
+  if (style == "focus") return {RGB(255, 224, 130), RGB(200, 140, 0), RGB(0, 0, 0)};
+  if (style == "disabled") return {RGB(228, 228, 228), RGB(170, 170, 170), RGB(150, 150, 150)};
+  if (style == "icon") return {RGB(40, 140, 70), RGB(20, 80, 40), RGB(255, 255, 255)};
+  if (style == "picture") return {RGB(250, 250, 250), RGB(90, 90, 90), RGB(30, 30, 30)};
+  return {RGB(222, 226, 232), RGB(96, 104, 116), RGB(0, 0, 0)};
+}
+
+void Label(HDC dc, RECT r, const std::string& text, COLORREF colour, int height) {
+  HFONT f = CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 32, "Arial");
+  HGDIOBJ old = SelectObject(dc, f);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  DrawText(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  DeleteObject(f);
+}
+
+void Cell(HDC dc, RECT r, const std::string& style, const std::string& text) {
+  Scheme s = SchemeOf(style == "tool" ? "button" : style);
+  HBRUSH face = CreateSolidBrush(s.face);
+  HPEN edge = CreatePen(PS_SOLID, 1, s.edge);
+  HGDIOBJ ob = SelectObject(dc, face), op = SelectObject(dc, edge);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  if (style == "icon") Ellipse(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+  else RoundRect(dc, r.left, r.top, r.right, r.bottom, std::min(w, h) / 3, std::min(w, h) / 3);
+  SelectObject(dc, ob);
+  SelectObject(dc, op);
+  DeleteObject(face);
+  DeleteObject(edge);
+  int fh = std::max(7, std::min(h - 6, 14));
+  if (w < 40 && text.size() > 3) fh = std::max(7, std::min(fh, w / 3));
+  InflateRect(&r, -2, -1);
+  Label(dc, r, text, s.text, fh);
+}
+
+}  // namespace
+
+HBITMAP DrawBitmapResource(const BitmapDescription& d) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP b = CreateBitmap(d.width, d.height, 1, 32, nullptr);
+  SelectObject(dc, b);
+  RECT all{0, 0, d.width, d.height};
+  // White is the key colour of image lists and pictures: the background.
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (d.style == "strip") {
+    int n = d.height > 0 ? d.width / d.height : 0;
+    std::size_t from = 0;
+    for (int i = 0; i < n; ++i) {
+      std::size_t bar = d.label.find('|', from);
+      std::string part = d.label.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+      from = bar == std::string::npos ? d.label.size() : bar + 1;
+      Cell(dc, RECT{i * d.height + 1, 1, (i + 1) * d.height - 1, d.height - 1}, "icon", part);
+    }
+  } else {
+    Cell(dc, all, d.style, d.label);
+  }
+  DeleteDC(dc);
+  return b;
+}
+
+}  // namespace plat::gdi

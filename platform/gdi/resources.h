@@ -1,0 +1,31 @@
+#pragma once
+// The program's bitmap resources, drawn from one description per id, so
+// every picture is reproducible and legible at its stated size:
+//   <id> <width> <height> <style> "<label>"
+// styles: button, pressed, focus, disabled (framework and dialog buttons in
+// their states), tool (24 x 24 map-strip buttons), icon (status pictures),
+// strip (an image-list strip: the label holds one caption per image,
+// separated by '|', each image height pixels wide), picture (frames).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/types.h"
+
+namespace plat::gdi {
+
+struct BitmapDescription {
+  int id = 0;
+  int width = 0, height = 0;
+  std::string style;
+  std::string label;  // Windows-1252
+};
+
+bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescription>& out, std::string* error);
+// Replaces or adds descriptions (the default set is read from
+// "resources/bitmaps/bitmaps.txt" beside the libraries on first use).
+void RegisterBitmapDescriptions(const std::vector<BitmapDescription>& list);
+HBITMAP DrawBitmapResource(const BitmapDescription& d);
+bool WritePixelsPng(int width, int height, const std::vector<std::uint32_t>& pixels, const std::string& linuxPath);
+
+}  // namespace plat::gdi
