@@ -387,6 +387,7 @@ void PaintListView(Painter& p) {
   }
   int count = static_cast<int>(SendMessage(p.h, LVM_GETITEMCOUNT, 0, 0));
   int top = static_cast<int>(SendMessage(p.h, LVM_GETTOPINDEX, 0, 0));
+  HIMAGELIST small = reinterpret_cast<HIMAGELIST>(SendMessage(p.h, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
   for (int i = top; i < count; ++i) {
     int ry = y + (i - top) * uid::kRowHeight;
     if (ry >= p.rc.bottom) break;
@@ -404,6 +405,16 @@ void PaintListView(Painter& p) {
       SendMessage(p.h, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&it));
       int cw = widths.empty() ? p.rc.right : widths[c];
       RECT cell{x + 3, ry, x + cw - 2, ry + uid::kRowHeight};
+      if (c == 0 && small) {
+        LVITEM im{};
+        im.mask = LVIF_IMAGE;
+        im.iItem = i;
+        SendMessage(p.h, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&im));
+        int icx = 0, icy = 0;
+        ImageList_GetIconSize(small, &icx, &icy);
+        plat::gdi::DrawListImage(small, im.iImage, p.dc, cell.left, ry + (uid::kRowHeight - icy) / 2);
+        cell.left += icx + 2;
+      }
       p.Text(buf, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
       x += cw;
     }
@@ -415,6 +426,7 @@ void PaintTree(Painter& p) {
   p.Fill(p.rc, GetSysColor(COLOR_WINDOW));
   p.Frame(p.rc, GetSysColor(COLOR_BTNSHADOW));
   HTREEITEM it = reinterpret_cast<HTREEITEM>(SendMessage(p.h, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+  HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessage(p.h, TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
   int y = 1;
   HFONT base = reinterpret_cast<HFONT>(GetCurrentObject(p.dc, OBJ_FONT));
   LOGFONT lf{};
@@ -439,6 +451,17 @@ void PaintTree(Painter& p) {
       if (!(ti.state & TVIS_EXPANDED)) p.Line(x + 6, y + 6, x + 6, y + 11, GetSysColor(COLOR_WINDOWTEXT));
     }
     x += uid::kTreeIndent;
+    if (images) {
+      TVITEM im{};
+      im.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+      im.hItem = it;
+      SendMessage(p.h, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&im));
+      int cx = 0, cy = 0;
+      ImageList_GetIconSize(images, &cx, &cy);
+      plat::gdi::DrawListImage(images, (ti.state & TVIS_SELECTED) ? im.iSelectedImage : im.iImage, p.dc, x,
+                               y + (uid::kRowHeight - cy) / 2);
+      x += cx + 2;
+    }
     SelectObject(p.dc, (ti.state & TVIS_BOLD) ? bold : base);
     SIZE ts{};
     GetTextExtentPoint32(p.dc, buf, static_cast<int>(std::strlen(buf)), &ts);

@@ -6,6 +6,7 @@
 #include "platform/automation/automation.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/wnd.h"
 
 namespace au = plat::automation;
@@ -84,4 +85,30 @@ TEST(Rendering, DialogControlsShowTheirTextsAndStates) {
   script.Click(IDOK);
   au::Run(script);
   EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST(Rendering, TreeRowsShowTheirImageListPictures) {
+  au::Session s;
+  CWnd host;
+  ASSERT_TRUE(host.Create("STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 240, 320), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 240, 200), &host, 70));
+  HIMAGELIST images = ImageList_LoadBitmap(nullptr, 876, 16, 0, RGB(255, 255, 255));  // the file browser's strip
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(ImageList_GetImageCount(images), 5);
+  auto plain = [&] {
+    tree.DeleteAllItems();
+    for (int i = 0; i < 20; ++i) tree.InsertItem(("Carpeta " + std::to_string(i)).c_str(), 1, 2);
+    return Area(tree.m_hWnd);
+  };
+  auto without = plain();
+  tree.SetImageList(images, TVSIL_NORMAL);
+  auto with = plain();
+  EXPECT_GT(Ink(with), Ink(without));  // the pictures are drawn beside the texts
+  HTREEITEM last = tree.GetRootItem();
+  while (tree.GetNextSiblingItem(last)) last = tree.GetNextSiblingItem(last);
+  tree.EnsureVisible(last);
+  EXPECT_NE(Area(tree.m_hWnd), with);  // scrolled to show the last row
+  tree.SetImageList(nullptr, TVSIL_NORMAL);
+  ImageList_Destroy(images);
 }

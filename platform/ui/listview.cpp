@@ -266,6 +266,8 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
       return static_cast<LRESULT>(d.exStyle);
+    case LVM_GETIMAGELIST:
+      return reinterpret_cast<LRESULT>(d.images[std::min<std::size_t>(static_cast<std::size_t>(wParam), 2)]);
     case LVM_SETIMAGELIST: {
       std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(wParam), 2);
       HIMAGELIST old = d.images[k];

@@ -208,6 +208,8 @@ LRESULT TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case TVM_GETCOUNT:
       return static_cast<LRESULT>(d.nodes.size());
+    case TVM_GETIMAGELIST:
+      return reinterpret_cast<LRESULT>(d.images);
     case TVM_SETIMAGELIST: {
       HIMAGELIST old = d.images;
       d.images = reinterpret_cast<HIMAGELIST>(lParam);
@@ -219,8 +221,12 @@ LRESULT TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       std::uintptr_t r = 0;
       bool known = item && d.nodes.count(item);
       switch (code) {
-        case TVGN_ROOT:
-        case TVGN_FIRSTVISIBLE: r = d.roots.empty() ? 0 : d.roots.front(); break;
+        case TVGN_ROOT: r = d.roots.empty() ? 0 : d.roots.front(); break;
+        case TVGN_FIRSTVISIBLE: {
+          auto rows = VisibleRows(d);
+          if (!rows.empty()) r = rows[static_cast<std::size_t>(std::clamp<int>(d.top, 0, static_cast<int>(rows.size()) - 1))];
+          break;
+        }
         case TVGN_CARET: r = d.selected; break;
         case TVGN_CHILD:
           if (!item) r = d.roots.empty() ? 0 : d.roots.front();
