@@ -38,19 +38,3 @@ int RecorrerLineas(std::string_view ruta, const std::function<bool(char*, bool, 
   return RecorrerLineasTexto(contenido, [&](char* l, bool r, int i, std::size_t, std::size_t) { return visita(l, r, i); });
 }
 
-char* SiguienteCampoLinea(char*& resto, const char* separadores) {
-  if (!resto) return nullptr;
-  char* p = resto + std::strspn(resto, separadores);
-  if (!*p) {
-    resto = nullptr;
-    return nullptr;
-  }
-  char* fin = p + std::strcspn(p, separadores);
-  if (*fin) {
-    *fin = '\0';
-    resto = fin + 1;
-  } else {
-    resto = nullptr;
-  }
-  return p;
-}

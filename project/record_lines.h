@@ -25,6 +25,5 @@ using VisitaLineaTexto =
     std::function<bool(char* linea, bool esRegistro, int indice, std::size_t inicio, std::size_t fin)>;
 int RecorrerLineasTexto(const std::string& contenido, const VisitaLineaTexto& visita);
 
-// Splits fields in place on runs of separators, as the data files need: a
-// field never is empty. Null when there is no further field.
-char* SiguienteCampoLinea(char*& resto, const char* separadores);
+// Fields split in place on runs of separators (a field is never empty).
+#include "shell/line_fields.h"

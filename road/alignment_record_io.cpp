@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/line_fields.h"
+
 void TipoRegistroEje(RegistroEje& registro) {
   if (registro.Parametro != 0.0)
     registro.Tipo = kEjeClotoide;
@@ -13,35 +15,13 @@ void TipoRegistroEje(RegistroEje& registro) {
     registro.Tipo = kEjeRecta;
 }
 
-namespace {
-
-// strtok without its hidden state, so two readers on two threads don't meet.
-char* SiguienteCampo(char*& resto, const char* separadores) {
-  if (resto == nullptr) return nullptr;
-  char* p = resto + std::strspn(resto, separadores);
-  if (*p == '\0') {
-    resto = nullptr;
-    return nullptr;
-  }
-  char* fin = p + std::strcspn(p, separadores);
-  if (*fin == '\0') {
-    resto = nullptr;
-  } else {
-    *fin = '\0';
-    resto = fin + 1;
-  }
-  return p;
-}
-
-}  // namespace
-
 int LeerRegistroEje(RegistroEje& registro, char* linea) {
   if (linea == nullptr) return 0;
   double valores[6];
   char* resto = linea;
   for (int i = 0; i < 6; ++i) {
     // The last number also ends at the line end.
-    char* campo = SiguienteCampo(resto, i < 5 ? " \t" : " \t\r\n");
+    char* campo = SiguienteCampoLinea(resto, i < 5 ? " \t" : " \t\r\n");
     if (campo == nullptr || (i < 5 && (*campo == '\n' || *campo == '\r'))) return 0;
     valores[i] = std::atof(campo);
   }

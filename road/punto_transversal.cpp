@@ -5,42 +5,21 @@
 #include <cstring>
 
 #include "platform/core/text.h"
-
-namespace {
-
-// A field of the line, split in place; null when there is none.
-char* Campo(char*& resto, const char* separadores) {
-  if (!resto) return nullptr;
-  char* p = resto + std::strspn(resto, separadores);
-  if (!*p) {
-    resto = nullptr;
-    return nullptr;
-  }
-  char* fin = p + std::strcspn(p, separadores);
-  if (*fin) {
-    *fin = '\0';
-    resto = fin + 1;
-  } else {
-    resto = nullptr;
-  }
-  return p;
-}
-
-}  // namespace
+#include "shell/line_fields.h"
 
 int LeerLineaTransversal(PuntoTransversal& punto, char* linea) {
   if (!linea) return 0;
   char* resto = linea;
   double v[3];
   for (double& x : v) {
-    char* c = Campo(resto, " \t\r\n");
+    char* c = SiguienteCampoLinea(resto, " \t\r\n");
     if (!c) return 0;
     x = std::atof(c);
   }
   punto.PK = v[0];
   punto.Desplazamiento = v[1];
   punto.Cota = v[2];
-  char* codigo = Campo(resto, " \t\r\n");
+  char* codigo = SiguienteCampoLinea(resto, " \t\r\n");
   plat::CopyBounded(punto.Codigo, sizeof punto.Codigo, codigo ? codigo : "");
   return 1;
 }
