@@ -2,6 +2,7 @@
 // link library, which sends each command and waits for its acknowledgement.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "drivers/dravon/listas_comandos.h"
@@ -9,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/core/text.h"
+#include "platform/ui/wnd.h"
 #include "rovlink/rovlink.h"
 
 using dravon::EsModelo;
@@ -34,6 +36,7 @@ int CObjetoGPSDravon::EnviarComandoActual(const std::string& lista) {
 }
 
 int CObjetoGPSDravon::ConfigurarBase(const ParametrosEstiloGPS* estilo, const PosicionBaseGPS* posicion) {
+  std::optional<CWaitCursor> espera(std::in_place);
   char modelo[sizeof mModelo];
   {
     std::lock_guard<std::recursive_mutex> lock(mCerrojo);
@@ -44,11 +47,13 @@ int CObjetoGPSDravon::ConfigurarBase(const ParametrosEstiloGPS* estilo, const Po
   bool rechazada = false;
   std::string lista = dravon::ListaConfigurarBase(modelo, *estilo, *posicion, &rechazada);
   if (rechazada) {
+    espera.reset();
     Aviso("Debe seleccionar RTK en el estilo de trabajo");
     return -1;
   }
   if (!EnviarLista(kBase, lista)) return -1;
   FijarConstelaciones(estilo);
+  espera.reset();
   if (EsModelo(modelo, "TV340") && Pregunta("\xBF" "Desea grabar la configuraci\xF3n en el receptor GPS?") &&
       !EnviarLista(kBase, "17")) {
     Aviso("Error al enviar comando (17)");
@@ -58,6 +63,7 @@ int CObjetoGPSDravon::ConfigurarBase(const ParametrosEstiloGPS* estilo, const Po
 }
 
 int CObjetoGPSDravon::ConfigurarMovil(const ParametrosEstiloGPS* estilo, const PosicionBaseGPS* posicion) {
+  CWaitCursor espera;
   char modelo[sizeof mModelo];
   {
     std::lock_guard<std::recursive_mutex> lock(mCerrojo);
@@ -144,12 +150,15 @@ int CObjetoGPSDravon::EnviarCodigos(int, const char* codigos) {
 }
 
 int CObjetoGPSDravon::ComprobarBaseConfigurada() {
+  std::optional<CWaitCursor> espera(std::in_place);
   if (!EnviarLista(kBase, "9")) {
+    espera.reset();
     Aviso("Error al enviar comando (9)");
     return 1;
   }
   mPosicionVista = false;
   for (int i = 0; i < 30 && !mPosicionVista.load(); ++i) Sleep(100);
+  espera.reset();
   if (!mPosicionVista.load()) return 1;
   if (!Pregunta("La base ya ha sido configurada.\n\xBF" "Desea configurarla de nuevo?")) return 0;
   if (!EnviarLista(kBase, "16")) Aviso("Error al enviar comando (16)");

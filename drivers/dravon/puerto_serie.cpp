@@ -2,12 +2,14 @@
 // to the port with their answers awaited, closing, and the raw capture.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "drivers/dravon/objeto_gps_dravon.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/core/text.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ int CObjetoGPSDravon::AbrirPuerto(const char* prefijo, int puerto, int baudios, 
 }
 
 int CObjetoGPSDravon::InicializarReceptorSerie() {
+  std::optional<CWaitCursor> espera(std::in_place);
   // The receiver's status output would mix with the answers: off first.
   mReceptorSerie.Escribir("$STATUS,OFF\r\n");
   Sleep(1000);
@@ -61,6 +64,7 @@ int CObjetoGPSDravon::InicializarReceptorSerie() {
                                          "LOG GPGST ONTIME 1", "LOG GPGSV ONTIME 1"};
   for (const char* orden : kOrdenes) {
     if (EnviarYEsperar(orden, 3.0, 3, "<OK", nullptr) != 1) {
+      espera.reset();
       char texto[kLongitudTexto];
       std::snprintf(texto, sizeof texto, "Error al enviar comando.\n%s", orden);
       MessageBox(nullptr, texto, "", MB_OK);

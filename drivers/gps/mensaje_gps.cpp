@@ -2,13 +2,15 @@
 
 #include <mutex>
 
+#include "platform/ui/window.h"
+
 namespace {
 std::mutex gMutex;
 PublicadorMensajesGPS gPublicador;
 }  // namespace
 
-// First number of the range the window system hands out for registered names.
-UINT MensajeGPSGenerico() { return 0xC000u; }
+// The window system hands every library of the process the same number.
+UINT MensajeGPSGenerico() { return RegisterWindowMessage(kNombreMensajeGPS); }
 
 bool PublicarMensajeGPS(HWND ventana, WPARAM wParam, LPARAM lParam) {
   PublicadorMensajesGPS publicador;
@@ -16,8 +18,9 @@ bool PublicarMensajeGPS(HWND ventana, WPARAM wParam, LPARAM lParam) {
     std::lock_guard<std::mutex> lock(gMutex);
     publicador = gPublicador;
   }
-  if (!ventana || !publicador) return false;
-  return publicador(ventana, MensajeGPSGenerico(), wParam, lParam);
+  if (!ventana) return false;
+  if (publicador) return publicador(ventana, MensajeGPSGenerico(), wParam, lParam);
+  return PostMessage(ventana, MensajeGPSGenerico(), wParam, lParam) != FALSE;
 }
 
 void FijarPublicadorMensajesGPS(PublicadorMensajesGPS publicador) {
