@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/core/types.h"
 #include "shell/block_vector.h"
 #include "shell/fixed_text.h"
 
@@ -44,6 +45,11 @@ bool RutaSistemaGuardado(char* ruta, std::size_t tamano, const char* raiz, const
 void ListarSistemasGuardados(CVectorBloques<TextoNombre>* carpetas, CVectorBloques<TextoNombre>* nombres,
                              int* seleccion, int tipo, const CodigosGuardados codigos, const char* raiz1,
                              const char* raiz2, const char* primero, const char* segundo);
+
+// The same into list boxes (either may be null): names, the folder of each
+// at the same position, and the preselected position made current in both.
+void ListarSistemasGuardados(HWND listaCarpetas, HWND listaNombres, int tipo, const CodigosGuardados codigos,
+                             const char* raiz1, const char* raiz2, const char* primero, const char* segundo);
 
 // One line of up to 511 characters without its line break; 0 at the end of
 // the file or for an empty line. A last line without a break is read.

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "geodesy/localsys/saved_systems.h"
+#include "platform/automation/automation.h"
 #include "platform/testing/temp_root.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window.h"
 
 using plat::testing::TempRoot;
 
@@ -111,6 +114,26 @@ TEST(SavedSystems, ListingAcrossTwoRoots) {
   ListarSistemasGuardados(&carpetas, &nombres, &sel, 2, busca, "\\A\\", "\\B\\", "Europe", "");
   EXPECT_EQ(nombres.Numero(), 0);
   EXPECT_EQ(carpetas.Numero(), 0);
+
+  // The screens' list boxes: same positions in both, the match made current.
+  plat::automation::Session sesion;
+  HWND lc = CreateWindow(WC_LISTBOX, "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND ln = CreateWindow(WC_LISTBOX, "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  SendMessage(ln, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("stale"));
+  ListarSistemasGuardados(lc, ln, 2, busca, "\\A\\", "\\B\\", "Europe", "Spain");
+  ASSERT_EQ(SendMessage(ln, LB_GETCOUNT, 0, 0), 2);
+  ASSERT_EQ(SendMessage(lc, LB_GETCOUNT, 0, 0), 2);
+  char texto[260];
+  SendMessage(ln, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(texto));
+  EXPECT_STREQ(texto, "utm30b");
+  SendMessage(lc, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(texto));
+  EXPECT_STREQ(texto, "\\B\\sts\\Europe-Spain\\");
+  EXPECT_EQ(SendMessage(ln, LB_GETCURSEL, 0, 0), SendMessage(lc, LB_GETCURSEL, 0, 0));
+  EXPECT_GE(SendMessage(ln, LB_GETCURSEL, 0, 0), 0);
+  ListarSistemasGuardados(nullptr, ln, 1, busca, "\\A\\", "", "Europe", "Spain");
+  EXPECT_EQ(SendMessage(ln, LB_GETCOUNT, 0, 0), 1);
+  DestroyWindow(lc);
+  DestroyWindow(ln);
 }
 
 TEST(CountryList, LoadsSortsAndRefusesFolderEscapes) {
