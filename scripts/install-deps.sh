@@ -9,6 +9,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libsdl2-dev libopenjp2-7-dev libcurl4-openssl-dev xvfb
   libbluetooth-dev libssl-dev rtklib
+  espeak-ng
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,11 @@
+// The DXF importer of the map view is not part of this build: a drawing is
+// refused with a text the caller shows, and nothing is written.
+#include <cstdio>
+
+#include "mapview/map_services.h"
+#include "shell/message_catalogue.h"
+
+int CImportadorDxf::Importar(const char*, char* error) {
+  if (error) std::snprintf(error, 180, "%s", ObtenerMensaje(0, 11, 2));
+  return 0;
+}
