@@ -1,12 +1,16 @@
 #include "app/startup/job_properties.h"
 
 #include <cstring>
+#include <string>
 
 #include "geodesy/receptor_proyecto.h"
 #include "gnss/observation_file.h"
 #include "gnss/receiver_systems.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "project/current_job.h"
 #include "project/job_crs.h"
+#include "project/job_file.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/program_folders.h"
@@ -28,6 +32,20 @@ void RestaurarSistemas(const RegistroConfiguracion& c) {
   }
 }
 
+// Writes the first block of a job file that ends at its block header (a
+// line cut short after the header is dropped).
+bool AnadirBloque(const SistemaCoordenadasProyecto& sistema) {
+  std::string texto;
+  if (!plat::ReadWholeFile(gFicheroProyecto, texto)) return false;
+  if (!texto.empty() && texto.back() != '\n') {
+    std::size_t fin = texto.rfind('\n');
+    if (fin == std::string::npos) return false;
+    texto.erase(fin + 1);
+  }
+  GrabarLineaSRCProyecto(sistema, texto);
+  return plat::WriteFileAtomically(gFicheroProyecto, texto);
+}
+
 }  // namespace
 
 int AceptarPropiedadesProyecto(const CodigosSRC& codigos, const char* sistemaLocal, bool nuevo) {
@@ -38,7 +56,10 @@ int AceptarPropiedadesProyecto(const CodigosSRC& codigos, const char* sistemaLoc
   }
   SistemaCoordenadasProyecto sistema;
   IniciarSistemaCoordenadasProyecto(sistema);
-  if (!LeerSistemaCoordenadasProyecto(sistema)) return 0;
+  // A job file that ends at its block header has no block yet: it starts
+  // from an empty one instead of being refused for good.
+  int bloque = ComprobarLineaSRCProyecto(gFicheroProyecto);
+  if (bloque == -1 || (bloque == 1 && !LeerSistemaCoordenadasProyecto(sistema))) return 0;
   Copiar(sistema.CodigoSRC, sizeof sistema.CodigoSRC, codigos.SRC);
   Copiar(sistema.CodigoTransformacion, sizeof sistema.CodigoTransformacion, codigos.Transformacion);
   Copiar(sistema.CodigoSRCVertical, sizeof sistema.CodigoSRCVertical, codigos.SRCVertical);
@@ -53,7 +74,8 @@ int AceptarPropiedadesProyecto(const CodigosSRC& codigos, const char* sistemaLoc
     return 0;
   double desplazamientos[3];
   std::memcpy(desplazamientos, gDesplazamientosProyecto, sizeof desplazamientos);
-  if (!GrabarSistemaCoordenadasProyecto(sistema)) {
+  bool guardado = bloque == 1 ? GrabarSistemaCoordenadasProyecto(sistema) != 0 : AnadirBloque(sistema);
+  if (!guardado) {
     std::memcpy(gDesplazamientosProyecto, desplazamientos, sizeof desplazamientos);
     RestaurarSistemas(gConfiguracion);
     return 0;

@@ -1,0 +1,235 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/startup/job_properties.h"
+#include "app/tests/app_fixture.h"
+#include "geodesy/job_crs_services.h"
+#include "geodesy/receptor_proyecto.h"
+#include "platform/core/files.h"
+#include "project/job_crs.h"
+#include "project/job_file.h"
+
+namespace {
+
+// The 37 key lines of versions 5 to 7 (no shapefile lines).
+std::string ClavesSinShapes() {
+  std::string s;
+  for (const char* k : {"BSE", "PUN", "EJE", "RAS", "RES", "PER", "LON", "LEA", "DXF", "SUP", "TNL", "BDC"})
+    s += std::string(k) + "=\n";
+  for (const char* k : {"TRA", "IMG"})
+    for (int i = 1; i <= 10; ++i) s += k + std::to_string(i) + "=\n";
+  return s;
+}
+
+class CicloProyecto : public AplicacionTest {
+ protected:
+  void SetUp() override {
+    AplicacionTest::SetUp();
+    Catalogos("en");
+    FijarCarpetasAplicacion("\\", "en");
+  }
+  // A current-format job with its systems and offsets.
+  std::string Trabajo(const std::string& nombre, const char* crs, double dx = 0, double dy = 0, double dz = 0) {
+    std::string carpeta = "\\Msl\\" + nombre;
+    std::string ruta = carpeta + "\\" + nombre + ".prj";
+    EXPECT_TRUE(CreateDirectory(carpeta.c_str()));
+    EXPECT_EQ(CrearFicheroProyecto(ruta.c_str(), kProyectoGPS), 1);
+    char guardado[kLongitudRutaProyecto];
+    std::memcpy(guardado, gFicheroProyecto, sizeof guardado);
+    double desplazamientos[3];
+    std::memcpy(desplazamientos, gDesplazamientosProyecto, sizeof desplazamientos);
+    std::snprintf(gFicheroProyecto, sizeof gFicheroProyecto, "%s", ruta.c_str());
+    SistemaCoordenadasProyecto s;
+    IniciarSistemaCoordenadasProyecto(s);
+    std::snprintf(s.CodigoSRC, sizeof s.CodigoSRC, "%s", crs);
+    std::snprintf(s.CodigoTransformacion, sizeof s.CodigoTransformacion, "GDS_WGE");
+    s.dX = dx;
+    s.dY = dy;
+    s.dZ = dz;
+    EXPECT_EQ(GrabarSistemaCoordenadasProyecto(s), 1);
+    std::memcpy(gFicheroProyecto, guardado, sizeof guardado);
+    std::memcpy(gDesplazamientosProyecto, desplazamientos, sizeof desplazamientos);
+    return ruta;
+  }
+  struct Estado {
+    std::string proyecto, carpeta, gps, resultados, ultimo;
+    double d[3];
+    bool operator==(const Estado&) const = default;
+  };
+  static Estado Actual() {
+    return {gFicheroProyecto, gCarpetaProyecto, gFicheroGPS, gFicheroResultados, gConfiguracion.UltimoProyecto,
+            {gDesplazamientosProyecto[0], gDesplazamientosProyecto[1], gDesplazamientosProyecto[2]}};
+  }
+  // Grid coordinates of one position through the prepared systems.
+  static std::vector<double> Proyectar() {
+    double x = 0, y = 0, z = 0;
+    if (TransformarPosicionGPS(x, y, z, 2.0, 41.0, 100.0) != 1) return {};
+    return {x, y};
+  }
+};
+
+TEST_F(CicloProyecto, OpeningAnOldJobUpgradesItAndMakesItCurrent) {
+  root_.Write("\\Msl\\Vieja\\Vieja.prj", "cab\n5\ntipo\nGPS\ncomp\n" + ClavesSinShapes() + M(0, 6, 147) +
+                                             "-,UTM HUSO 30 IGN,1.800,-,0.000,0.000,0.000,NINGUNO,-\n\n"
+                                             "0.000,0.000,0.000\n");
+  std::snprintf(gFicheroResultados, sizeof gFicheroResultados, "\\Msl\\Otra\\Otra.res");
+  ASSERT_EQ(AbrirProyecto("\\Msl\\Vieja\\Vieja.prj"), 1) << ::testing::PrintToString(Cajas());
+  EXPECT_STREQ(gFicheroProyecto, "\\Msl\\Vieja\\Vieja.prj");
+  EXPECT_STREQ(gCarpetaProyecto, "\\Msl\\Vieja\\");
+  EXPECT_STREQ(gFicheroGPS, "\\Msl\\Vieja\\Vieja.gps");
+  EXPECT_STREQ(gFicheroResultados, "");  // not the previous job's
+
+  std::string texto = root_.Read("\\Msl\\Vieja\\Vieja.prj");
+  EXPECT_EQ(texto.substr(0, 6), "cab\n8\n");
+  EXPECT_NE(texto.find("SHP10="), std::string::npos);
+  EXPECT_EQ(texto.find("UTM HUSO 30 IGN"), std::string::npos);
+  char src[256], tr[256], sv[256], tv[256];
+  SistemaLegadoAEPSG(src, tr, sv, tv, "UTM HUSO 30 IGN", "NINGUNO");
+  ASSERT_TRUE(src[0]);
+  EXPECT_NE(texto.find(std::string(",") + src + ","), std::string::npos) << texto;
+  EXPECT_STREQ(gConfiguracion.UltimoProyecto, "\\Msl\\Vieja\\Vieja.prj");
+  EXPECT_STREQ(gConfiguracion.UltimoSRCProyectado, src);
+  EXPECT_EQ(gConfiguracion.TipoCoordenadas, 2);
+  EXPECT_EQ(gConfiguracion.TipoAltitud, 1);
+  EXPECT_NE(root_.Read("\\Msl\\config.txt").find("UltimoProyecto=\\Msl\\Vieja\\Vieja.prj"), std::string::npos);
+  EXPECT_EQ(Registro("PrjPath"), "\\Msl\\Vieja\\");
+  EXPECT_EQ(gTransformacionGPSPreparada, 1);
+}
+
+TEST_F(CicloProyecto, AJobThatCannotBeOpenedLeavesThePreviousJobWhole) {
+  std::string a = Trabajo("A", "32631", 1.0, 2.0, 3.0);
+  ASSERT_EQ(AbrirProyecto(a.c_str()), 1);
+  const Estado antes = Actual();
+  const std::vector<double> posicion = Proyectar();
+  ASSERT_EQ(posicion.size(), 2u);
+
+  std::string b = Trabajo("B", "99999", 10.0, 20.0, 30.0);  // no such system: preparation fails
+  root_.Write("\\Msl\\T\\T.prj", "cab\n8\ntipo\nTUNEL\ncomp\n");
+  root_.Write("\\Msl\\N\\N.prj", "cab\n9\ntipo\nGPS\ncomp\n");
+  struct Caso {
+    const char* nombre;
+    std::string ruta;
+    std::string caja;
+  };
+  const Caso casos[] = {
+      {"systems cannot be prepared", b, M(1, 5, 132)},
+      {"tunnel job", "\\Msl\\T\\T.prj", M(0, 7, 6)},
+      {"too new", "\\Msl\\N\\N.prj", M(0, 10, 58)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    plat::ClearRecordedMessageBoxes();
+    EXPECT_EQ(AbrirProyecto(c.ruta.c_str()), 0);
+    ASSERT_FALSE(Cajas().empty());
+    EXPECT_EQ(Cajas().back(), c.caja);
+    EXPECT_TRUE(Actual() == antes);
+    EXPECT_EQ(Proyectar(), posicion);  // the previous job's systems, not half of the new ones
+    EXPECT_EQ(Registro("PrjPath"), "\\Msl\\A\\");
+  }
+}
+
+TEST_F(CicloProyecto, CreatingAJobInItsOwnFolder) {
+  std::string a = Trabajo("A", "32631");
+  ASSERT_EQ(AbrirProyecto(a.c_str()), 1);
+  std::vector<bool> modos;
+  bool aceptar = true;
+  DialogosProyecto d;
+  d.seleccionarFichero = [](char* ruta, const char*, const char* extension, bool guardar, const char*) {
+    EXPECT_STREQ(extension, "prj");
+    EXPECT_TRUE(guardar);
+    std::snprintf(ruta, 256, "\\Msl\\Presa.prj");
+    return 1;
+  };
+  d.propiedadesProyecto = [&](bool nuevo) {
+    modos.push_back(nuevo);
+    if (!aceptar) return false;
+    CodigosSRC c;
+    std::snprintf(c.SRC, sizeof c.SRC, "32630");
+    std::snprintf(c.Transformacion, sizeof c.Transformacion, "GDS_WGE");
+    return AceptarPropiedadesProyecto(c, "", nuevo) == 1;
+  };
+  FijarDialogosProyecto(d);
+
+  // Not on a storage card: asked first; No ends it without touching anything.
+  plat::SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT t) {
+    return (t & 0xF) == MB_YESNO ? IDNO : IDOK;
+  });
+  const Estado antes = Actual();
+  EXPECT_EQ(CrearCarpetaProyecto(), 0);
+  EXPECT_FALSE(plat::FolderExists("\\Msl\\Presa"));
+  plat::SetMessageBoxHandler(nullptr);
+
+  // Cancelled properties: the folder and job file stay, the previous job stays current.
+  aceptar = false;
+  EXPECT_EQ(CrearCarpetaProyecto(), 0);
+  EXPECT_TRUE(plat::FileExists("\\Msl\\Presa\\Presa.prj"));
+  EXPECT_TRUE(Actual() == antes);
+
+  // The folder exists now: refused before anything changes.
+  aceptar = true;
+  plat::ClearRecordedMessageBoxes();
+  EXPECT_EQ(CrearCarpetaProyecto(), 0);
+  EXPECT_EQ(Cajas().back(), M(0, 7, 8));
+  EXPECT_TRUE(Actual() == antes);
+
+  std::remove(root_.Real("\\Msl\\Presa\\Presa.prj").c_str());
+  std::remove(root_.Real("\\Msl\\Presa").c_str());
+  plat::ClearRecordedMessageBoxes();
+  ASSERT_EQ(CrearCarpetaProyecto(), 1);
+  EXPECT_EQ(Cajas().back(), M(0, 7, 11));
+  EXPECT_EQ(modos, (std::vector<bool>{true, true}));
+  EXPECT_STREQ(gFicheroProyecto, "\\Msl\\Presa\\Presa.prj");
+  EXPECT_STREQ(gFicheroResultados, "\\Msl\\Presa\\Presa.res");
+  EXPECT_STREQ(gConfiguracion.UltimoProyecto, "\\Msl\\Presa\\Presa.prj");
+  EXPECT_STREQ(gConfiguracion.UltimoSRCProyectado, "32630");
+  EXPECT_TRUE(plat::FileExists("\\Msl\\Presa\\Presa.pun"));
+  EXPECT_TRUE(plat::FileExists("\\Msl\\Presa\\Presa.res"));
+  char ruta[kLongitudRutaProyecto];
+  EXPECT_EQ(ObtenerFicheroProyecto(ruta, kComponentePuntos, gFicheroProyecto), 1);
+  EXPECT_STREQ(ruta, "\\Msl\\Presa\\Presa.pun");
+  EXPECT_EQ(Registro("PrjPath"), "\\Msl\\Presa\\");
+  EXPECT_NE(root_.Read("\\Msl\\Presa\\Presa.gps").find("32630"), std::string::npos);
+}
+
+TEST_F(CicloProyecto, ChoosingAJobWithoutSystemsAsksForThemAndKeepsRecordedPoints) {
+  std::string a = Trabajo("A", "32631");
+  ASSERT_EQ(AbrirProyecto(a.c_str()), 1);
+  // A job file that ends at the block header, beside an observation file
+  // that already holds points.
+  root_.Write("\\Msl\\C\\C.prj", "cab\n8\ntipo\nGPS\ncomp\n" + ClavesSinShapes() +
+                                     "SHP1=\nSHP2=\nSHP3=\nSHP4=\nSHP5=\nSHP6=\nSHP7=\nSHP8=\nSHP9=\nSHP10=\n" +
+                                     M(0, 6, 147));
+  const std::string puntos = "P\tx\t01\t02\t-\tP1\t4100.0\t200.0\t100.0\t1.8\t1.2\t9\t8\t0.01\t0.02\t-\tC.pun\tFIX\n";
+  root_.Write("\\Msl\\C\\C.gps", puntos);
+
+  std::vector<CodigosSRC> elegidos(1);
+  DialogosProyecto d;
+  d.seleccionarFichero = [](char* ruta, const char*, const char*, bool guardar, const char*) {
+    EXPECT_FALSE(guardar);
+    std::snprintf(ruta, 256, "\\Msl\\C\\C.prj");
+    return 1;
+  };
+  d.propiedadesProyecto = [&](bool nuevo) {
+    EXPECT_TRUE(nuevo);
+    // OK without a system first: warned, and the screen stays.
+    plat::ClearRecordedMessageBoxes();
+    EXPECT_EQ(AceptarPropiedadesProyecto(CodigosSRC{}, "", nuevo), 0);
+    EXPECT_EQ(Cajas().back(), M(1, 6, 173));
+    CodigosSRC c;
+    std::snprintf(c.SRC, sizeof c.SRC, "32631");
+    std::snprintf(c.Transformacion, sizeof c.Transformacion, "GDS_WGE");
+    return AceptarPropiedadesProyecto(c, "", nuevo) == 1;
+  };
+  FijarDialogosProyecto(d);
+  ASSERT_EQ(SeleccionarProyecto(), 1) << ::testing::PrintToString(Cajas());
+  EXPECT_STREQ(gFicheroProyecto, "\\Msl\\C\\C.prj");
+  EXPECT_TRUE(plat::FileExists("\\Msl\\C\\C.pun"));
+  EXPECT_TRUE(plat::FileExists("\\Msl\\C\\C.res"));
+  std::string gps = root_.Read("\\Msl\\C\\C.gps");
+  EXPECT_EQ(gps.substr(0, puntos.size()), puntos);  // appended, not started anew
+  EXPECT_GT(gps.size(), puntos.size());
+}
+
+}  // namespace
