@@ -176,6 +176,8 @@ int CompletarApertura(InstantaneaProyecto& anterior) {
 
 void FijarDialogosProyecto(DialogosProyecto dialogos) { gDialogos = std::move(dialogos); }
 
+bool SelectorFicheroDisponible() { return static_cast<bool>(gDialogos.seleccionarFichero); }
+
 int AbrirProyecto(const char* ruta) {
   if (!ruta || !*ruta || !ProyectoAbrible(ruta)) return 0;
   InstantaneaProyecto anterior;
