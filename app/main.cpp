@@ -55,7 +55,11 @@ int main(int argc, char** argv) {
 
   std::printf("Fieldora: program folder %s\n", raiz.c_str());
   int resultado = EjecutarAplicacion("\\Fieldora.exe");
-  if (!resultado && sinProyecto && gEnlaceDriverGPS.Cargado()) {
+  const bool conDriver = gEnlaceDriverGPS.Cargado();
+  // The driver's object lives in its library: its work ends here, while the
+  // library's statics still stand, not in the exit handlers.
+  gEnlaceDriverGPS.Descargar();
+  if (!resultado && sinProyecto && conDriver) {
     std::printf("Fieldora: set up in language \"%s\" with receiver make \"%s\"; no last job to open, and the job "
                 "start screen needs the screens, not in this build: ended\n",
                 gConfiguracion.Idioma, gConfiguracion.GpsMarca);
