@@ -5,8 +5,21 @@
 
 #include "platform/core/files.h"
 #include "platform/devices/asset_provider.h"
+#include "platform/gdi/gdi.h"
+#include "platform/ui/window.h"
 
 namespace assetget {
+
+bool CreateHiddenWindow() {
+  WNDCLASS wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+  wc.lpszClassName = kWindowClass;
+  if (!RegisterClass(&wc)) return false;
+  CreateWindow(kWindowClass, kWindowTitle, WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  return true;
+}
 
 bool CollectAssetData() {
   // Read before touching the file: a failed read must not cost the last good copy.

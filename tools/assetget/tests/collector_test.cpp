@@ -11,6 +11,7 @@
 
 #include "platform/devices/asset_provider.h"
 #include "platform/testing/temp_root.h"
+#include "platform/ui/window.h"
 #include "tools/assetget/collector.h"
 
 extern char** environ;
@@ -119,6 +120,15 @@ TEST_F(Collector, FailedWriteIsReported) {
   std::filesystem::create_directories(FileName());
   EXPECT_FALSE(assetget::CollectAssetData());
   EXPECT_TRUE(std::filesystem::is_directory(FileName()));
+}
+
+TEST_F(Collector, HiddenWindowOfItsOwnClass) {
+  ASSERT_TRUE(assetget::CreateHiddenWindow());
+  HWND w = FindWindow(assetget::kWindowClass, assetget::kWindowTitle);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(IsWindowVisible(w));
+  DestroyWindow(w);
+  UnregisterClass(assetget::kWindowClass, nullptr);
 }
 
 // The program itself on this machine's own provider: it either stores a
