@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/resources.h"
+#include "shell/framework/screen_bars.h"
+
+namespace {
+
+int gPulsados = 0;
+int gUltimo = -1;
+void Pulsar(void*, int argumento) {
+  ++gPulsados;
+  gUltimo = argumento;
+}
+
+// Menu buttons of 100 x 60 and bottom-bar buttons of 30 x 20.
+void Dibujos() {
+  std::vector<plat::gdi::BitmapDescription> d;
+  for (int id : {9001, 9002, 9003}) d.push_back({id, 100, 60, "button", "M"});
+  for (int id : {9011, 9012, 9013}) d.push_back({id, 30, 20, "tool", "B"});
+  plat::gdi::RegisterBitmapDescriptions(d);
+}
+
+void Menu(BarrasPantalla& b, int n) {
+  for (int i = 0; i < n; ++i) b.AnadirBotonMenu(9001, 9002, 9003, "Obra", 11, 0, 40, 100, 60, Pulsar, nullptr, i);
+}
+
+}  // namespace
+
+TEST(BarrasPantalla, MenuAreaLayoutByButtonCount) {
+  Dibujos();
+  struct Case {
+    int n;
+    std::vector<POINT> expect;
+  };
+  for (const Case& c : {Case{3, {{13, 66}, {126, 66}, {13, 192}}},
+                        Case{7, {{13, 16}, {126, 16}, {13, 92}, {126, 92}, {13, 168}, {126, 168}, {13, 244}}},
+                        Case{1, {{70, 130}}}}) {
+    SCOPED_TRACE(c.n);
+    BarrasPantalla b;
+    Menu(b, c.n);
+    b.Construir(240, 320);
+    ASSERT_EQ(b.Botones().Numero(), c.n);
+    for (int i = 0; i < c.n; ++i) {
+      int x, y;
+      b.Botones()[i].Posicion(x, y);
+      EXPECT_EQ(x, c.expect[static_cast<std::size_t>(i)].x) << i;
+      EXPECT_EQ(y, c.expect[static_cast<std::size_t>(i)].y) << i;
+    }
+    EXPECT_EQ(b.BotonConFoco(), 0);  // the first menu button starts highlighted
+  }
+}
+
+TEST(BarrasPantalla, KeyNavigationAmongActiveButtons) {
+  Dibujos();
+  BarrasPantalla b;
+  Menu(b, 3);  // 0, 1 on the first row; 2 below 0
+  b.FijarAltoBarraInferior(40);
+  b.AnadirBotonBarra(100, 10, 9011, 9012, 9013, Pulsar, nullptr, 10);  // 3
+  b.AnadirBotonBarra(150, 10, 9011, 9012, 9013, Pulsar, nullptr, 11);  // 4
+  b.AnadirBotonTextoBarra(5, 10, "Medir", 12, 60, 20, Pulsar, nullptr, 12);  // 5: text, never highlighted
+  b.Construir(240, 320);
+  struct Step {
+    void (BarrasPantalla::*key)();
+    int expect;
+  };
+  const Step steps[] = {
+      {&BarrasPantalla::TeclaDerecha, 1}, {&BarrasPantalla::TeclaDerecha, 1},  // nothing further right
+      {&BarrasPantalla::TeclaIzquierda, 0}, {&BarrasPantalla::TeclaAbajo, 2},  // same left below
+      {&BarrasPantalla::TeclaAbajo, 3},                                       // into the bottom bar
+      {&BarrasPantalla::TeclaDerecha, 4}, {&BarrasPantalla::TeclaTabulador, -1},  // after the last: none
+      {&BarrasPantalla::TeclaAbajo, 0},                                       // none: the first active one
+      {&BarrasPantalla::TeclaTabulador, 1},
+  };
+  for (const Step& s : steps) {
+    (b.*s.key)();
+    EXPECT_EQ(b.BotonConFoco(), s.expect);
+  }
+  gPulsados = 0;
+  b.TeclaIntro();
+  EXPECT_EQ(gPulsados, 1);
+  EXPECT_EQ(gUltimo, 1);
+  EXPECT_EQ(b.BotonConFoco(), 1);
+}
+
+TEST(BarrasPantalla, PenOnButtonsAndTheTitle) {
+  Dibujos();
+  BarrasPantalla b;
+  b.FijarTitulo(std::string(80, 'T').c_str());
+  EXPECT_EQ(std::string(b.Titulo()), std::string(64, 'T'));
+  b.AnadirBotonAceptar(Pulsar, nullptr);
+  b.AnadirBotonCancelar(Pulsar, nullptr);
+  b.FijarAltoBarraInferior(30);
+  b.AnadirBotonTextoBarra(5, 5, "Medir", 12, 60, 20, Pulsar, nullptr, 12);
+  b.Construir(240, 320);
+  int x, y;
+  b.Botones()[0].Posicion(x, y);
+  EXPECT_EQ(x, 240 - 28);  // OK at the right end
+  EXPECT_EQ(b.AltoArea(), 320 - 22 - 30);
+  // A text button is never drawn pressed, but a tap on it runs its callback.
+  gPulsados = 0;
+  b.MarcarBoton(10, 300);
+  EXPECT_EQ(b.Botones()[2].Estado(), 0);
+  b.PulsarBoton(10, 300);
+  EXPECT_EQ(gPulsados, 1);
+  EXPECT_EQ(gUltimo, 12);
+  // The OK button shows pressed under the pen, highlighted after the tap.
+  b.MarcarBoton(230, 10);
+  EXPECT_EQ(b.Botones()[0].Estado(), 1);
+  b.PulsarBoton(230, 10);
+  EXPECT_EQ(b.Botones()[0].Estado(), 2);
+  EXPECT_EQ(gPulsados, 2);
+  // The title bar's cache holds the skin's title colour beside the buttons.
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, b.BitmapDeBarra(0));
+  EXPECT_EQ(GetPixel(dc, 120, 1), RGB(174, 174, 174));
+  DeleteDC(dc);
+}
