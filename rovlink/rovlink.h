@@ -2,6 +2,7 @@
 // The exports of the receiver link library (C names, as the receiver driver
 // binds them). Every buffer passed in belongs to the caller.
 #include "platform/core/types.h"
+#include "platform/ui/types.h"
 
 extern "C" {
 
@@ -14,6 +15,9 @@ int checkBaseStatus();
 int checkRoverStatus();
 int checkInternalGPS();
 void selectDevice(int role);
+// Runs the device screen modally over parent; 1 when it closed with OK, 0
+// otherwise.
+int selectDevices(HWND parent);
 
 // buf holds len + 1 bytes. BRead: 1 data, 0 none. RRead: always 1 (empty
 // when nothing was read).
