@@ -95,6 +95,9 @@ int ReadLink(Role r, char* buf, int len) {
   int held = L.queueLen;
   std::memcpy(chunk, L.queue, static_cast<size_t>(held));
   int got = ReadChunk(r, chunk + held, len - held);
+  // A read that waited on a quiet link is a call too: without this the rest
+  // of the burst that ended the wait would count as stale on the next call.
+  L.lastReadSecs = static_cast<std::int64_t>(plat::NowMs() / 1000);
   if (got <= 0) {
     if (held == 0) return 0;
     got = 0;  // nothing new: what was kept still goes out

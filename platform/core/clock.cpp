@@ -138,6 +138,15 @@ void EnableVirtualClock(bool on) {
                       static_cast<std::int64_t>(now);
     s.virtualNow = now;
   }
+  if (!on) {
+    // Sleepers on a virtual deadline would never wake once nothing moves
+    // virtual time: what is left of each wait now runs on the real clock.
+    for (detail::Waiter* w : s.timed) {
+      std::uint64_t left = w->deadline > s.virtualNow ? w->deadline - s.virtualNow : 0;
+      w->deadline = now + left;
+      w->cv.notify_one();
+    }
+  }
   s.virtualOn = on;
   s.timerWake.notify_all();
 }

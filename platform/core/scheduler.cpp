@@ -64,42 +64,48 @@ DWORD BlockLocked(Scheduler& s, std::unique_lock<std::mutex>& lock, Waiter& w) {
     --s.runnable;
     s.quiet.notify_all();
   }
-  if (!s.virtualOn) {
-    auto realDeadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(w.deadline == UINT64_MAX ? 0 : w.deadline - RealNowMs());
-    while (!w.woken) {
-      if (!w.managed && s.idlePump) {
-        // The UI thread keeps handling messages sent to it while it waits,
-        // or a worker blocked in a send could never finish.
-        auto slice = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-        if (w.deadline != UINT64_MAX && realDeadline < slice) slice = realDeadline;
-        w.cv.wait_until(lock, slice);
-        if (w.woken) break;
-        if (w.deadline != UINT64_MAX && std::chrono::steady_clock::now() >= realDeadline) {
+  for (;;) {
+    if (!s.virtualOn) {
+      std::uint64_t realNow = RealNowMs();
+      auto realDeadline =
+          std::chrono::steady_clock::now() +
+          std::chrono::milliseconds(w.deadline == UINT64_MAX || w.deadline <= realNow ? 0 : w.deadline - realNow);
+      while (!w.woken) {
+        if (!w.managed && s.idlePump) {
+          // The UI thread keeps handling messages sent to it while it waits,
+          // or a worker blocked in a send could never finish.
+          auto slice = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+          if (w.deadline != UINT64_MAX && realDeadline < slice) slice = realDeadline;
+          w.cv.wait_until(lock, slice);
+          if (w.woken) break;
+          if (w.deadline != UINT64_MAX && std::chrono::steady_clock::now() >= realDeadline) {
+            WakeLocked(s, &w, WAIT_TIMEOUT);
+            break;
+          }
+          auto pump = s.idlePump;
+          lock.unlock();
+          pump();
+          lock.lock();
+        } else if (w.deadline == UINT64_MAX) {
+          w.cv.wait(lock);
+        } else if (w.cv.wait_until(lock, realDeadline) == std::cv_status::timeout && !w.woken) {
           WakeLocked(s, &w, WAIT_TIMEOUT);
-          break;
         }
-        auto pump = s.idlePump;
-        lock.unlock();
-        pump();
-        lock.lock();
-      } else if (w.deadline == UINT64_MAX) {
-        w.cv.wait(lock);
-      } else if (w.cv.wait_until(lock, realDeadline) == std::cv_status::timeout && !w.woken) {
-        WakeLocked(s, &w, WAIT_TIMEOUT);
       }
+      return w.result;
     }
-    return w.result;
+    if (!w.managed) {
+      // The test (UI) thread waiting in virtual time drives the clock itself.
+      lock.unlock();
+      DriveVirtual(&w);
+      lock.lock();
+      return w.result;
+    }
+    while (!w.woken && s.virtualOn) w.cv.wait(lock);
+    if (w.woken) return w.result;
+    // The clock left virtual time (its deadline was moved onto the real
+    // clock): the rest of the wait runs in real time.
   }
-  if (!w.managed) {
-    // The test (UI) thread waiting in virtual time drives the clock itself.
-    lock.unlock();
-    DriveVirtual(&w);
-    lock.lock();
-    return w.result;
-  }
-  while (!w.woken) w.cv.wait(lock);
-  return w.result;
 }
 
 void ReleaseLocked(KObject* o) {

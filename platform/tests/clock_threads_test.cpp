@@ -33,6 +33,22 @@ TEST(VirtualClock, TimedWaitEndsOnlyWhenAdvanced) {
   CloseHandle(ev);
 }
 
+// A thread asleep on a virtual deadline finishes its sleep on the real clock
+// once the test leaves virtual time, instead of sleeping for ever.
+TEST(VirtualClock, SleeperWakesAfterLeavingVirtualTime) {
+  HANDLE th;
+  {
+    VirtualTime vt;
+    th = plat::StartThread([] {
+      Sleep(20);
+      return DWORD{0};
+    });
+    plat::WaitUntilQuiet();
+  }
+  EXPECT_EQ(WaitForSingleObject(th, 10000), WAIT_OBJECT_0);
+  CloseHandle(th);
+}
+
 TEST(VirtualClock, SleepersAndTimersRunInTimeOrder) {
   VirtualTime vt;
   std::vector<int> order;

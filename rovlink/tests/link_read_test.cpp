@@ -159,6 +159,22 @@ TEST_F(LinkRead, StaleInputIsDropped) {
   CloseHandle(later);
 }
 
+// The reader was waiting all along, so a burst after a quiet spell is fresh
+// and comes out whole over several reads.
+TEST_F(LinkRead, BurstAfterAQuietSpellIsKeptWhole) {
+  ReceiverSim rx;
+  AttachBluetooth(kBase, rx);
+  const std::string burst = kGga + kGga + kGga;
+  HANDLE later = plat::StartThread([&] {
+    Sleep(3000);
+    rx.Send(burst);
+    return DWORD{0};
+  });
+  EXPECT_EQ(ReadUpTo(kBase, 100, burst.size(), 10), burst);
+  WaitForSingleObject(later, INFINITE);
+  CloseHandle(later);
+}
+
 // A line that begins with a line end and "S" but is no status line is
 // passed on whole; a checksum is the XOR before CR.
 TEST_F(LinkRead, FakeStatusAndChecksum) {
