@@ -2,16 +2,15 @@
 // sound plays through SDL2's dummy audio device.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+#include <string>
 
 #include "platform/automation/automation.h"
 #include "platform/core/sound.h"
@@ -26,20 +25,31 @@ namespace {
 struct VirtualX {
   pid_t pid = -1;
   VirtualX() {
-    const char* display = ":87";
     std::string x = "/usr/bin/Xvfb";
     if (access(x.c_str(), X_OK) != 0) return;
-    const char* argv[] = {x.c_str(), display, "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-    if (posix_spawn(&pid, x.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    // The server picks a free display and reports it when ready, so test
+    // runs side by side never fight over one display number.
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::string fd = std::to_string(ready[1]);
+    const char* argv[] = {x.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                          nullptr};
+    if (posix_spawn(&pid, x.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid = -1;
+    close(ready[1]);
+    std::string number;
+    pollfd p{ready[0], POLLIN, 0};
+    char c;
+    // Real time: the server is another program.
+    while (pid > 0 && poll(&p, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (pid <= 0) return;
+    if (number.empty()) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
       pid = -1;
       return;
     }
-    for (int i = 0; i < 100; ++i) {  // real time: the server is another program
-      struct stat st;
-      if (stat("/tmp/.X11-unix/X87", &st) == 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    setenv("DISPLAY", display, 1);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
   }
   ~VirtualX() {
