@@ -7,6 +7,7 @@
 #include "platform/core/sync.h"
 #include "platform/devices/bluetooth.h"
 #include "rovlink/debug_text.h"
+#include "rovlink/dialog_support.h"
 #include "rovlink/library_files.h"
 #include "rovlink/link_state.h"
 #include "rovlink/rovlink.h"
@@ -122,6 +123,7 @@ void DllUnload() {
   lib.links[kBase].CloseStream();
   lib.links[kRover].CloseStream();
   EndLibraryDialogs();
+  StopDialogThreads();
   Join(gSupervisor);
   Join(gStackWatcher);
   HANDLE stop = lib.stopEvent.exchange(nullptr);

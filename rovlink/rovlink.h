@@ -19,6 +19,16 @@ void selectDevice(int role);
 // otherwise.
 int selectDevices(HWND parent);
 
+// The receivers' configuration screens, modal; the parent is not used as
+// owner by the first two. showConfig: 0 at once when no status line of the
+// role came yet (or its screen is not available), else 1 once closed.
+// configureNtrip: 1 when the screen ended with OK or a connection, else 0.
+// showRadioConfig, showPostprocess: 0.
+int showConfig(HWND parent, int role);
+int configureNtrip(HWND parent, int role);
+int showRadioConfig(HWND parent);
+int showPostprocess(HWND parent);
+
 // buf holds len + 1 bytes. BRead: 1 data, 0 none. RRead: always 1 (empty
 // when nothing was read).
 int BRead(char* buf, int len);

@@ -1,0 +1,141 @@
+#include "rovlink/dialog_support.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/window.h"
+#include "rovlink/dialog_module.h"
+#include "rovlink/supervisor.h"
+
+namespace rovlink {
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(236, 237, 238);
+
+std::mutex gLock;
+std::map<int, HWND> gDialogs;
+std::vector<plat::Worker*> gThreads;
+
+}  // namespace
+
+void InitLibraryDialog(HWND d, bool okButton) {
+  DWORD flags = SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN | SHIDIF_EMPTYMENU;
+  if (okButton) flags |= SHIDIF_DONEBUTTON;
+  SHINITDLGINFO info{SHIDIM_FLAGS, d, flags};
+  SHInitDialog(&info);
+}
+
+bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result) {
+  // One brush for the library's whole life, as every dialog uses the same.
+  static HBRUSH background = CreateSolidBrush(kBackground);
+  if (msg == WM_CTLCOLORDLG) {
+    result = reinterpret_cast<INT_PTR>(background);
+    return true;
+  }
+  if (msg == WM_CTLCOLORSTATIC) {
+    SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
+    SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
+    result = reinterpret_cast<INT_PTR>(background);
+    return true;
+  }
+  return false;
+}
+
+void SetText(HWND d, int id, const std::string& text) { SetDlgItemText(d, id, text.c_str()); }
+void SetUiText(HWND d, int id, int entry) { SetText(d, id, UiText8(entry)); }
+void ShowItem(HWND d, int id, bool on) { ShowWindow(GetDlgItem(d, id), on ? SW_SHOW : SW_HIDE); }
+void EnableItem(HWND d, int id, bool on) { EnableWindow(GetDlgItem(d, id), on ? TRUE : FALSE); }
+int Selection(HWND d, int combo) { return static_cast<int>(SendDlgItemMessage(d, combo, CB_GETCURSEL, 0, 0)); }
+
+Role SelectedRole() { return Lib().selectedRole.load() == kBase ? kBase : kRover; }
+
+HCURSOR WaitCursorOn() { return SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
+void CursorBack(HCURSOR old) { SetCursor(old ? old : LoadCursor(nullptr, IDC_ARROW)); }
+
+void RecordDialog(int templateId, HWND d) {
+  std::lock_guard<std::mutex> g(gLock);
+  gDialogs[templateId] = d;
+}
+
+void ForgetDialog(int templateId, HWND d) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gDialogs.find(templateId);
+  if (it != gDialogs.end() && it->second == d) gDialogs.erase(it);
+}
+
+// The worker lives as long as the library: a thread that is still ending
+// may use it, and the dialogs that own one are file statics.
+DialogThread::DialogThread() : worker_(new plat::Worker) {}
+DialogThread::~DialogThread() = default;
+
+bool DialogThread::Start(std::function<void(plat::Worker&)> body) {
+  if (worker_->Running()) return false;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    if (std::find(gThreads.begin(), gThreads.end(), worker_) == gThreads.end()) gThreads.push_back(worker_);
+  }
+  return worker_->Start(std::move(body));
+}
+
+namespace {
+
+void WaitEnd(plat::Worker& w) {
+  w.RequestStop();
+  if (!w.handle()) return;
+  if (plat::ui::IsUiThread()) plat::ui::WaitPumping(w.handle(), INFINITE);
+  else w.Join();
+}
+
+}  // namespace
+
+void DialogThread::Stop() {
+  WaitEnd(*worker_);
+  std::lock_guard<std::mutex> g(gLock);
+  gThreads.erase(std::remove(gThreads.begin(), gThreads.end(), worker_), gThreads.end());
+}
+
+bool DialogThread::Running() const { return worker_->Running(); }
+
+void EndOpenDialogs() {
+  std::vector<HWND> dialogs;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    for (auto& [id, d] : gDialogs) dialogs.push_back(d);
+    for (plat::Worker* w : gThreads) w->RequestStop();
+  }
+  for (HWND d : dialogs)
+    if (IsWindow(d)) EndDialog(d, 0);
+}
+
+void StopDialogThreads() {
+  std::vector<plat::Worker*> threads;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    threads.swap(gThreads);
+  }
+  for (plat::Worker* w : threads) WaitEnd(*w);
+}
+
+void InstallDialogEnder() { SetDialogEnder(EndOpenDialogs); }
+
+void RunSpinner(plat::Worker& self, HWND d, std::atomic<int>& flag, int firstFrame) {
+  for (int i = 0; i < 8; ++i) ShowItem(d, firstFrame + i, false);
+  int shown = -1;
+  while (flag.load() == 1 && !self.StopRequested()) {
+    if (shown >= 0) ShowItem(d, firstFrame + shown, false);
+    shown = (shown + 1) % 8;
+    ShowItem(d, firstFrame + shown, true);
+    InvalidateRect(d, nullptr, FALSE);
+    if (!self.SleepFor(150)) break;
+  }
+  for (int i = 0; i < 8; ++i) ShowItem(d, firstFrame + i, false);
+}
+
+}  // namespace rovlink
