@@ -13,7 +13,9 @@
 #include "rovlink/library_files.h"
 #include "rovlink/link_state.h"
 #include "rovlink/rovlink.h"
+#include "rovlink/search_dialog.h"
 #include "rovlink/serial_link.h"
+#include "rovlink/supervisor.h"
 
 namespace rovlink {
 
@@ -31,6 +33,7 @@ constexpr LinkControls kControls[2] = {
     {1076, 1016, 1014, 1015, 1019, 1018},
 };
 constexpr int kUseInternal = 1123, kInternalGroup = 1125, kInternalPicture = 1124;
+constexpr int kSearch = 1008;
 constexpr int kPortLabel = 1126, kPortList = 1028, kBaudLabel = 1127, kBaudList = 1128;
 constexpr const char* kBauds[] = {"9600", "19200", "38400", "57600", "115200"};
 constexpr COLORREF kBackground = RGB(236, 237, 238);
@@ -76,6 +79,7 @@ void OnOpen(HWND d) {
     SetDlgItemText(d, kControls[r].bluetooth, UiText8(6).c_str());
     SetDlgItemText(d, kControls[r].cable, UiText8(7).c_str());
   }
+  SetDlgItemText(d, kSearch, UiText8(10).c_str());
   SetDlgItemText(d, kInternalGroup, UiText8(121).c_str());
   SetDlgItemText(d, kPortLabel, UiText8(119).c_str());
   SetDlgItemText(d, kBaudLabel, UiText8(120).c_str());
@@ -190,6 +194,31 @@ void SwitchToExternal() {
   SetCursor(old);
 }
 
+// The search needs the radio: Bluetooth links let go of their connections
+// (the supervisor reconnects them afterwards) and the supervisor waits.
+void OnSearch(HWND d) {
+  PauseSupervisor();
+  for (Role r : {kBase, kRover}) {
+    ReceiverLink& L = Link(r);
+    if (L.state.load() != kNoReceiver && !L.cable.load()) {
+      L.CloseStream();
+      L.state = kCommError;
+    }
+  }
+  DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kSearchDialog), d, searchDialogProc, 0);
+  ResumeSupervisor();
+  ShowExternalNames(d);
+  for (Role r : {kBase, kRover}) {
+    const LinkControls& c = kControls[r];
+    CheckDlgButton(d, c.bluetooth, BST_UNCHECKED);
+    CheckDlgButton(d, c.cable, BST_UNCHECKED);
+    bool cable = Link(r).cable.load() != 0;
+    CheckDlgButton(d, cable ? c.cable : c.bluetooth, BST_CHECKED);
+    ShowLinkPicture(d, r, cable);
+    if (cable && NameOf(r).empty()) SetDlgItemText(d, c.name, UiText8(9).c_str());
+  }
+}
+
 void OnOk(HWND d) {
   Library& lib = Lib();
   EndDialog(d, IDOK);
@@ -222,6 +251,7 @@ void showInternalGpsControls(HWND d, int useInternal) {
   for (Role r : {kBase, kRover}) {
     const LinkControls& c = kControls[r];
     for (int id : {c.group, c.name, c.bluetooth, c.cable}) Show(d, id, !in);
+    Show(d, kSearch, !in);
     if (in) {
       Show(d, c.btPicture, false);
       Show(d, c.cablePicture, false);
@@ -252,6 +282,7 @@ INT_PTR CFGDevices(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
         case kUseInternal:
           showInternalGpsControls(d, IsDlgButtonChecked(d, kUseInternal) == BST_CHECKED);
           return TRUE;
+        case kSearch: OnSearch(d); return TRUE;
         case IDOK: OnOk(d); return TRUE;
         case IDCANCEL: EndDialog(d, kClosedByBox); return TRUE;
       }
