@@ -99,6 +99,11 @@ class CObjetoGPSDravon : public CObjetoGPS {
   int ComprobarBaseConfigurada() override;
   int EnviarCodigos(int ignorado, const char* codigos) override;
   int GPSInterno() override;
+  int SeleccionarDispositivos(HWND ventana) override;
+  int MostrarPostproceso(HWND ventana) override;
+  int MostrarConfigRadio(HWND ventana) override;
+  int ConfigurarNtrip(HWND ventana) override;
+  int MostrarConfiguracion(HWND ventana) override;
 
   // Receiver lines and the parsers of this receiver family.
   int ProcesarGGADravon(int n, char** c);
@@ -134,6 +139,8 @@ class CObjetoGPSDravon : public CObjetoGPS {
   int EnviarLista(int rol, const std::string& lista);
   // The list to the current role.
   int EnviarComandoActual(const std::string& lista);
+  // Tells the link library the role its screens act on; the role.
+  int RolDialogos();
   void LeerEnlace(int rol);
   void PararLectores();
   int InicializarReceptorSerie();
