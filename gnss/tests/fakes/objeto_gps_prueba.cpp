@@ -33,6 +33,8 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   }
   int SegundosSinDatos() override { return gControl.segundosSinDatos; }
   int GPSInterno() override { return gControl.interno; }
+  // The device screen is the link library's; this double only says it was accepted.
+  int SeleccionarDispositivos(HWND) override { return 1; }
   int EstadoEnlaceBase() override { return gControl.estadoBase; }
   int EstadoEnlaceMovil() override { return gControl.estadoMovil; }
   CObjetoGPS* Iniciar() override {
