@@ -246,7 +246,8 @@ namespace plat::gdi {
 
 void RegisterBitmapDescriptions(const std::vector<BitmapDescription>& list) {
   std::lock_guard<std::mutex> lock(gResMutex);
-  gDefaultLoaded = true;
+  // The shipped set first, so an added picture never hides it.
+  LoadDefaultDescriptions();
   for (auto& d : list) Descriptions()[d.id] = d;
 }
 

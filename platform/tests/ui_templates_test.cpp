@@ -1,6 +1,11 @@
 // Dialog templates as text, and their mapping onto the screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "platform/automation/automation.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/wnd.h"
@@ -95,4 +100,23 @@ TEST(Shell, FullScreenDialogTakesTheConfiguredScreen) {
       return m == WM_INITDIALOG;
     }, 0), IDOK);
   }
+}
+
+TEST(Templates, ShippedFilesParseAndNeverRepeatANumber) {
+  std::set<int> seen;
+  std::filesystem::path folder = std::filesystem::path(FIELDORA_SOURCE_DIR) / "resources" / "dialogs";
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().extension() != ".dlg") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<DialogTemplate> list;
+    std::string error;
+    ParseDialogTemplates(text.str(), list, &error);
+    EXPECT_EQ(error, "");
+    for (const DialogTemplate& t : list) EXPECT_TRUE(seen.insert(t.id).second) << "template " << t.id << " again";
+  }
+  // The program finds its shipped templates without registering them.
+  EXPECT_NE(FindDialogTemplate(nullptr, 2454), nullptr);
 }

@@ -1,10 +1,16 @@
 // Dialog templates: the registry and the text form they are written in.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
+#include "platform/core/debug.h"
+#include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -150,7 +156,46 @@ void RegisterDialogTemplate(HINSTANCE module, DialogTemplate tmpl) {
   Templates()[{module, id}] = std::move(tmpl);
 }
 
+namespace {
+
+// The program's own templates: every "*.dlg" file of resources/dialogs beside
+// the libraries, read in name order on the first lookup. A template a caller
+// registered keeps its place; a file with an error is left out whole.
+void LoadProgramTemplates() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(plat::LibraryFolder()) / "resources" / "dialogs";
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().extension() == ".dlg") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+      std::ifstream in(f, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::vector<DialogTemplate> list;
+      std::string error;
+      ParseDialogTemplates(text.str(), list, &error);
+      if (!error.empty()) {
+        OutputDebugString(("dialog templates " + f.filename().string() + ": " + error + "\n").c_str());
+        continue;
+      }
+      std::lock_guard<std::mutex> lock(gMutex);
+      for (auto& t : list) {
+        int id = t.id;
+        if (!Templates().emplace(std::make_pair(HINSTANCE{nullptr}, id), std::move(t)).second)
+          OutputDebugString(("dialog template " + std::to_string(id) + " of " + f.filename().string() +
+                             " is already defined\n").c_str());
+      }
+    }
+  });
+}
+
+}  // namespace
+
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id) {
+  LoadProgramTemplates();
   std::lock_guard<std::mutex> lock(gMutex);
   auto& t = Templates();
   auto it = t.find({module, id});

@@ -86,6 +86,15 @@ void BarrasPantalla::AnadirBotonTextoBarraId(int id, int izquierda, int arriba, 
   Anadir(b, 2);
 }
 
+void BarrasPantalla::AnadirBotonBitmapTextoBarra(int id, int izquierda, int arriba, int bitmap, const char* texto,
+                                                 int tamanoFuente, RECT rectTexto, FuncionMarco fn, void* contexto,
+                                                 int argumento) {
+  BotonBarra b(bitmap, texto, tamanoFuente, rectTexto, fn, contexto, argumento);
+  b.FijarId(id);
+  b.Situar(izquierda, arriba);
+  Anadir(b, 2);
+}
+
 void BarrasPantalla::FijarAltoBarraInferior(int alto) {
   if (alto > 0) altoInferior_ = alto;
 }
@@ -225,6 +234,11 @@ void BarrasPantalla::Pintar(HDC pantalla) {
   int arriba = tituloVisible_ ? kAltoTitulo : 0;
   if (tituloVisible_ && cacheDc_[0]) BitBlt(pantalla, 0, 0, ancho_, kAltoTitulo, cacheDc_[0], 0, 0, SRCCOPY);
   if (menuVisible_ && cacheDc_[1]) BitBlt(pantalla, 0, arriba, ancho_, altoArea_, cacheDc_[1], 0, arriba, SRCCOPY);
+  if (inferiorVisible_ && cacheDc_[2])
+    BitBlt(pantalla, 0, alto_ - altoInferior_, ancho_, altoInferior_, cacheDc_[2], 0, alto_ - altoInferior_, SRCCOPY);
+}
+
+void BarrasPantalla::PintarInferior(HDC pantalla) {
   if (inferiorVisible_ && cacheDc_[2])
     BitBlt(pantalla, 0, alto_ - altoInferior_, ancho_, altoInferior_, cacheDc_[2], 0, alto_ - altoInferior_, SRCCOPY);
 }

@@ -38,6 +38,8 @@ class BarrasPantalla {
                              FuncionMarco fn, void* contexto, int argumento);
   void AnadirBotonTextoBarraId(int id, int izquierda, int arriba, const char* texto, int tamanoFuente, int ancho,
                                int alto, FuncionMarco fn, void* contexto, int argumento);
+  void AnadirBotonBitmapTextoBarra(int id, int izquierda, int arriba, int bitmap, const char* texto,
+                                   int tamanoFuente, RECT rectTexto, FuncionMarco fn, void* contexto, int argumento);
   void FijarAltoBarraInferior(int alto);
   void FijarFondoBarraInferior(bool rellenar) { rellenarInferior_ = rellenar; }
   void MostrarBarraInferior() { inferiorVisible_ = true; }
@@ -51,6 +53,8 @@ class BarrasPantalla {
   void Construir(int ancho, int alto);
   // Copies the title bar, the menu area and the bottom strip to the screen.
   void Pintar(HDC pantalla);
+  // Copies only the bottom strip (after a refresh tick).
+  void PintarInferior(HDC pantalla);
   // The cache of bar 0, 1 or 2.
   HBITMAP BitmapDeBarra(int tipo) const;
 
