@@ -39,6 +39,10 @@ extern std::atomic<bool> gTecladoPantallaActivo;
 // A measuring screen is open: Enter belongs to it, no screen closes on Enter.
 extern std::atomic<bool> gPantallaMedicionActiva;
 
+// A screen sets its title, adds its bars' buttons and registers its refresh
+// before CDlgBase::OnInitDialog runs (in its constructor or at the start of
+// its own OnInitDialog): the bars are built there. Screens run modally; the
+// title bar's OK and Cancel call the screen's own OnOK / OnCancel.
 class CDlgBase : public CDialog {
  public:
   static constexpr int kIdFoco = 40000;
