@@ -7,6 +7,7 @@
 #include "gnss/observation_file.h"
 #include "gnss/receiver_systems.h"
 #include "platform/core/text.h"
+#include "platform/ui/wnd.h"
 #include "project/current_job.h"
 #include "project/job_crs.h"
 #include "shell/message_boxes.h"
@@ -26,9 +27,14 @@ void NotaCambio(const SistemaCoordenadasProyecto& s) {
 
 int PrepararSistemasGPS(const char* crs, const char* transformacion, const char* crsVertical,
                         const char* transformacionVertical) {
-  bool ok = FijarSRCGPS(gCarpetaGeodesia, 1, "4326", "GDS_WGE", "", "") == 1 &&
-            FijarSRCProyecto(gCarpetaGeodesia, 2, crs, transformacion, crsVertical, transformacionVertical) == 1 &&
-            PrepararTransformacionGPS() == 1;
+  bool ok;
+  {
+    // Assembling the job's system reads the EPSG database and the grids.
+    CWaitCursor espera;
+    ok = FijarSRCGPS(gCarpetaGeodesia, 1, "4326", "GDS_WGE", "", "") == 1 &&
+         FijarSRCProyecto(gCarpetaGeodesia, 2, crs, transformacion, crsVertical, transformacionVertical) == 1 &&
+         PrepararTransformacionGPS() == 1;
+  }
   if (ok) return 1;
   MensajeError(ObtenerMensaje(1, 5, 132));
   return 0;

@@ -7,11 +7,13 @@
 
 #include "geodesy/transformador_src.h"
 #include "gnss/driver_binding.h"
+#include "gnss/receiver_systems.h"
 #include "gnss/sounder_binding.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/sysinfo.h"
 #include "platform/core/text.h"
+#include "platform/ui/wnd.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
@@ -324,14 +326,19 @@ int GPSNombresRoles(char* base, char* movil) {
   return 1;
 }
 
+// Both talk to the receiver and can take seconds.
 int GPSFijarMascaraElevacion(const ParametrosEstiloGPS* estilo) {
   CObjetoGPS* d = Driver();
-  return d ? d->FijarMascaraElevacion(estilo) : 0;
+  if (!d) return 0;
+  CWaitCursor espera;
+  return d->FijarMascaraElevacion(estilo);
 }
 
 int GPSFijarConstelaciones(const ParametrosEstiloGPS* estilo) {
   CObjetoGPS* d = Driver();
-  return d ? d->FijarConstelaciones(estilo) : 0;
+  if (!d) return 0;
+  CWaitCursor espera;
+  return d->FijarConstelaciones(estilo);
 }
 
 int GPSGrabacionBrutaActiva(char* fichero) {
@@ -526,7 +533,7 @@ int GPSSeleccionarDispositivos(HWND ventana) {
   CObjetoGPS* d = Driver();
   if (!d) return 0;
   int r = DialogoDriver([&] { return d->SeleccionarDispositivos(ventana); });
-  GPSInternoDisponible();
+  if (GPSInternoDisponible()) CargarEstiloGPS(gConfiguracion.EstiloLevantamiento);
   GPSReiniciarDatos();
   return r;
 }

@@ -13,8 +13,9 @@ void RutaFicheroEstilo(char* ruta, const char* estilo);
 // codes; 1 ok, 0 after (1,5,132).
 int PrepararSistemasGPS(const char* crs, const char* transformacion, const char* crsVertical,
                         const char* transformacionVertical);
-// Loads the job's local system when the coordinate kind is local, falling
-// back to grid coordinates (with (1,2,127)) when it cannot.
+// Loads the job's local system when the coordinate kind is local. When its
+// file cannot be read the job keeps it, local work is refused until it loads
+// (gSistemaLocalNoDisponible) and (1,2,127) says so.
 void ComprobarSistemaLocal();
 void CargarSistemaLocalNTR(const char* ruta, int preguntar);
 

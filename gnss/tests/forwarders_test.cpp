@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "gnss/receiver_style.h"
+#include "gnss/receiver_systems.h"
 #include "gnss/tests/gnss_fixture.h"
+#include "gnss/working_values.h"
+#include "platform/ui/shell.h"
 
 namespace {
 
@@ -210,3 +214,46 @@ TEST_F(Forwarders, BasePositionFromEarthCentredCoordinates) {
 }
 
 }  // namespace
+
+TEST_F(Forwarders, ReceiverSettingsShowTheWaitCursorWhileTheDriverWorks) {
+  ControlGPSPrueba* d = Prueba();
+  ASSERT_NE(d, nullptr);
+  ParametrosEstiloGPS estilo{};
+  EXPECT_EQ(GPSFijarMascaraElevacion(&estilo), 1);
+  EXPECT_EQ(GPSFijarConstelaciones(&estilo), 1);
+  EXPECT_EQ(d->esperaMascara, 1);
+  EXPECT_EQ(d->esperaConstelaciones, 1);
+  EXPECT_FALSE(plat::ui::WaitCursorShown()) << "restored after the calls";
+}
+
+TEST_F(Forwarders, SelectingTheInternalReceiverLoadsTheSurveyStyle) {
+  ControlGPSPrueba* d = Prueba();
+  ASSERT_NE(d, nullptr);
+  plat::CopyBounded(gConfiguracion.GpsMarca, sizeof gConfiguracion.GpsMarca, "PRUEBA");
+  plat::CopyBounded(gConfiguracion.EstiloLevantamiento, sizeof gConfiguracion.EstiloLevantamiento, "Rover");
+  plat::CopyBounded(gConfiguracion.GpsModelo, sizeof gConfiguracion.GpsModelo, "INTERNAL");
+  gNumeroEpocas = 1;
+
+  // The style file of the internal receiver (its model is "INTERNAL").
+  d->interno = 1;
+  GPSInternoDisponible();
+  char ruta[kLongitudRutaEstilo];
+  RutaFicheroEstilo(ruta, "Rover");
+  ASSERT_NE(std::strstr(ruta, "_INTERNAL_Rover.est"), nullptr) << ruta;
+  EstiloGPS estilo;
+  FijarRutaEstiloGPS(estilo, ruta);
+  estilo.numeroEpocas = 7;
+  ASSERT_EQ(GrabarEstiloGPS(estilo), 1);
+
+  // An external receiver keeps the working values.
+  d->interno = 0;
+  gReceptorInterno = 0;
+  GPSSeleccionarDispositivos(nullptr);
+  EXPECT_EQ(gNumeroEpocas, 1);
+
+  d->interno = 1;
+  GPSSeleccionarDispositivos(nullptr);
+  EXPECT_EQ(gNumeroEpocas, 7);
+  EXPECT_STREQ(gEstiloActual, "Rover");
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+}

@@ -48,7 +48,7 @@ class GnssTest : public ::testing::Test {
     if (!modulo_) modulo_ = LoadLibrary("GPS_PRUEBA.dll");  // keeps its controls alive between binds
     auto control = reinterpret_cast<FnControlGPSPrueba>(GetProcAddress(modulo_, kControlGPSPrueba));
     if (!control) return nullptr;
-    *control() = ControlGPSPrueba{0, 0, 0, 0, 0, 1, "", ""};
+    *control() = ControlGPSPrueba{0, 0, 0, 0, 0, 1, "", "", 0, 0, 0};
     EXPECT_EQ(GPSCargarDriver(ruta), 1);
     return gEnlaceDriverGPS.Objeto() ? control() : nullptr;
   }

@@ -6,11 +6,13 @@
 
 #include "drivers/dravon/objeto_gps_dravon.h"
 #include "platform/core/text.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/window.h"
 
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
-ControlGPSPrueba gControl = {0, 0, 0, 0, 0, 1, "", ""};
+ControlGPSPrueba gControl = {0, 0, 0, 0, 0, 1, "", "", 0, 0, 0};
 
 void Anotar(const char* texto) {
   std::size_t n = std::strlen(gControl.registro);
@@ -29,6 +31,19 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   }
   int CerrarPuerto(int modo, char*) override {
     Anotar(("close " + std::to_string(modo) + ";").c_str());
+    return 1;
+  }
+  int FijarMascaraElevacion(const ParametrosEstiloGPS*) override {
+    gControl.esperaMascara = plat::ui::WaitCursorShown() ? 1 : 0;
+    return 1;
+  }
+  int FijarConstelaciones(const ParametrosEstiloGPS*) override {
+    gControl.esperaConstelaciones = plat::ui::WaitCursorShown() ? 1 : 0;
+    return 1;
+  }
+  int SeleccionarDispositivos(HWND) override {
+    HWND barra = FindWindow("HHTaskBar", nullptr);
+    gControl.barrasEnSeleccion = barra && IsWindowVisible(barra) ? 1 : 0;
     return 1;
   }
   int SegundosSinDatos() override { return gControl.segundosSinDatos; }

@@ -10,6 +10,10 @@ struct ControlGPSPrueba {
   int abrirResultado;
   char errorAlAbrir[64];
   char registro[512];  // "open COM1 9600 bt0;close 1;..."
+  // What the receiver calls saw: the wait cursor during the two settings
+  // calls, the system task bar during the device selection.
+  int esperaMascara, esperaConstelaciones;
+  int barrasEnSeleccion;
 };
 using FnControlGPSPrueba = ControlGPSPrueba* (*)();
 inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
