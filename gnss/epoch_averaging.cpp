@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/sync.h"
 #include "platform/core/text.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -86,52 +87,51 @@ EpocaGPS PromediarEpocas(CVectorBloques<EpocaGPS>& epocas, double* sx, double* s
 
 CTomaEpocas::CTomaEpocas() = default;
 
-CTomaEpocas::~CTomaEpocas() {
-  if (hilo_) {
-    cancelar_ = 1;
-    WaitForSingleObject(hilo_, INFINITE);
-    CloseHandle(hilo_);
-  }
-}
+// hilo_ is declared last, so its destructor stops and joins the worker
+// before the vector and the result it writes are destroyed.
+CTomaEpocas::~CTomaEpocas() { cancelar_ = 1; }
 
 bool CTomaEpocas::Iniciar() {
-  if (hilo_) return false;
-  hilo_ = plat::StartThread([this]() -> DWORD {
-    Tomar();
-    return 0;
-  });
-  return hilo_ != nullptr;
+  if (hilo_.Running() || terminado_.load()) return false;
+  return hilo_.Start([this](plat::Worker&) { Tomar(); });
+}
+
+void CTomaEpocas::Contar(int n) {
+  contador_ = n;
+  if (ventana_) PostMessage(ventana_, mensaje_, static_cast<WPARAM>(n), 0);
 }
 
 void CTomaEpocas::Tomar() {
   auto cancelado = [this]() {
-    if (!cancelar_.load()) return false;
+    if (!cancelar_.load() && !hilo_.StopRequested()) return false;
     aceptado_ = 0;
     terminado_ = 1;
     return true;
   };
-  Sleep(500);
-  contador_ = 0;
+  // A pause cut short means the owner is going away.
+  auto pausa = [this](DWORD ms) { return hilo_.SleepFor(ms); };
+  if (!pausa(500) && cancelado()) return;
+  Contar(0);
   int tomadas = 0;
   while (tomadas < gNumeroEpocas) {
     if (cancelado()) return;
     PosicionGPS p;
     if (!inversaLocal) p.aplicarSistemaLocal = 0;
     if (!ObtenerPosicionGPS(p)) {
-      Sleep(1000);
+      pausa(1000);
       continue;
     }
     if (!lista) {
       char mensaje[kLongitudMensajePrecision];
       if (!ComprobarPrecisionPosicion(mensaje, "", p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, nullptr, 0, 0)) {
-        Sleep(1000);
+        pausa(1000);
         continue;
       }
     }
     if (cancelado()) return;
     epocas_.Anadir(EpocaDesdePosicion(p));
-    contador_ = ++tomadas;
-    Sleep(1000);
+    Contar(++tomadas);
+    pausa(1000);
   }
   resultado_ = PromediarEpocas(epocas_, &sx_, &sy_, &sz_, &desviacion_);
   if (tomadas > 0) {

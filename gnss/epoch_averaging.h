@@ -5,7 +5,8 @@
 #include <atomic>
 
 #include "gnss/current_position.h"
-#include "platform/core/types.h"
+#include "platform/core/sync.h"
+#include "platform/ui/types.h"
 #include "shell/block_vector.h"
 
 struct EpocaGPS {
@@ -31,7 +32,8 @@ EpocaGPS EpocaDesdePosicion(const PosicionGPS& p);
 EpocaGPS PromediarEpocas(CVectorBloques<EpocaGPS>& epocas, double* sx, double* sy, double* sz, double* desviacion);
 
 // The worker of the averaging screen. The screen sets the two flags before
-// Iniciar, shows Contador on its timer and reads the result once Terminado.
+// Iniciar and reads the result once Terminado. Destroying it while it runs
+// stops it at once and waits for it.
 class CTomaEpocas {
  public:
   CTomaEpocas();
@@ -42,6 +44,9 @@ class CTomaEpocas {
   int lista = 0;          // the epochs go to the list afterwards: no tolerance test
   int inversaLocal = 1;   // 0: positions without the local system
 
+  // Each new count is posted to the window (wParam the count). Posted, not
+  // sent: the worker never waits for the screen.
+  void AvisarContador(HWND ventana, UINT mensaje) { ventana_ = ventana, mensaje_ = mensaje; }
   bool Iniciar();
   void Cancelar() { cancelar_ = 1; }
   int Terminado() const { return terminado_.load(); }
@@ -61,10 +66,13 @@ class CTomaEpocas {
 
  private:
   void Tomar();
+  void Contar(int n);
 
   std::atomic<int> cancelar_{0}, terminado_{0}, aceptado_{0}, contador_{-1};
-  HANDLE hilo_ = nullptr;
+  HWND ventana_ = nullptr;
+  UINT mensaje_ = 0;
   CVectorBloques<EpocaGPS> epocas_{128};
   EpocaGPS resultado_;
   double sx_ = kGPSSinValor, sy_ = kGPSSinValor, sz_ = kGPSSinValor, desviacion_ = kGPSSinValor;
+  plat::Worker hilo_;  // last: stopped and joined before the rest goes
 };

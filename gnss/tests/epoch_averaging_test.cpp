@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "gnss/epoch_averaging.h"
 #include "gnss/tests/position_fixture.h"
@@ -154,6 +155,15 @@ TEST_F(EpochWorker, WithTheListNoToleranceIsTestedAndAllExcludedIsRefused) {
   EXPECT_DOUBLE_EQ(r.y, t.Epocas().Elemento(1).y);
   t.RechazarLista();
   EXPECT_EQ(t.Estado(), 0);
+}
+
+TEST_F(EpochWorker, DestroyedMidRunItStopsWithoutTheClockMoving) {
+  gNumeroEpocas = 10;
+  auto t = std::make_unique<CTomaEpocas>();
+  ASSERT_TRUE(t->Iniciar());
+  Correr(*t, 2200);
+  EXPECT_EQ(t->Terminado(), 0);
+  t.reset();  // the worker is in its one-second pause
 }
 
 TEST_F(EpochWorker, CancelEndsTheRunWithoutAResult) {
