@@ -14,6 +14,7 @@
 #include "platform/core/sysinfo.h"
 #include "platform/core/text.h"
 #include "platform/ui/wnd.h"
+#include "shell/framework/dlg_base.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
@@ -41,9 +42,11 @@ InstantaneaGPS Instantanea(CObjetoGPS* d) {
 
 int Bajo(int valor) { return valor & 0xFF ? 1 : 0; }
 
-// The driver's own dialogs run with the main screen's periodic checks off.
+// The driver's own dialogs are not screens of ours: they need the system
+// bars, and the main screen's periodic checks stay off while they run.
 template <typename F>
-int DialogoDriver(F llamada) {
+int DialogoDriver(HWND ventana, F llamada) {
+  CDlgBase::MostrarBarrasSistema(ventana);
   gComprobacionesPeriodicas = 0;
   int r = llamada();
   gComprobacionesPeriodicas = 1;
@@ -532,7 +535,7 @@ int GPSEstaConfigurado() {
 int GPSSeleccionarDispositivos(HWND ventana) {
   CObjetoGPS* d = Driver();
   if (!d) return 0;
-  int r = DialogoDriver([&] { return d->SeleccionarDispositivos(ventana); });
+  int r = DialogoDriver(ventana, [&] { return d->SeleccionarDispositivos(ventana); });
   if (GPSInternoDisponible()) CargarEstiloGPS(gConfiguracion.EstiloLevantamiento);
   GPSReiniciarDatos();
   return r;
@@ -540,13 +543,13 @@ int GPSSeleccionarDispositivos(HWND ventana) {
 
 int GPSMostrarPostproceso(HWND ventana) {
   CObjetoGPS* d = Driver();
-  return d ? DialogoDriver([&] { return d->MostrarPostproceso(ventana); }) : 0;
+  return d ? DialogoDriver(ventana, [&] { return d->MostrarPostproceso(ventana); }) : 0;
 }
 
 int GPSMostrarConfigRadio(HWND ventana) {
   CObjetoGPS* d = Driver();
   if (!d) return 0;
-  int r = DialogoDriver([&] { return d->MostrarConfigRadio(ventana); });
+  int r = DialogoDriver(ventana, [&] { return d->MostrarConfigRadio(ventana); });
   if (r) gConfigurarMovilPendiente = 1;
   return r;
 }
@@ -582,12 +585,12 @@ int GPSComprobarBaseConfigurada() {
 
 int GPSConfigurarNtrip(HWND ventana) {
   CObjetoGPS* d = Driver();
-  return d ? DialogoDriver([&] { return d->ConfigurarNtrip(ventana); }) : 1;
+  return d ? DialogoDriver(ventana, [&] { return d->ConfigurarNtrip(ventana); }) : 1;
 }
 
 int GPSMostrarConfiguracion(HWND ventana) {
   CObjetoGPS* d = Driver();
-  return d ? DialogoDriver([&] { return d->MostrarConfiguracion(ventana); }) : 1;
+  return d ? DialogoDriver(ventana, [&] { return d->MostrarConfiguracion(ventana); }) : 1;
 }
 
 int GPSInternoDisponible() {

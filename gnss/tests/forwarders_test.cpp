@@ -9,7 +9,9 @@
 #include "gnss/receiver_systems.h"
 #include "gnss/tests/gnss_fixture.h"
 #include "gnss/working_values.h"
+#include "platform/automation/automation.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -245,11 +247,21 @@ TEST_F(Forwarders, SelectingTheInternalReceiverLoadsTheSurveyStyle) {
   estilo.numeroEpocas = 7;
   ASSERT_EQ(GrabarEstiloGPS(estilo), 1);
 
-  // An external receiver keeps the working values.
+  // An external receiver keeps the working values. The driver's dialog sees
+  // the system task bar that the program's screens hide.
+  plat::automation::Session sesion;
+  WNDCLASS clase{};
+  clase.lpfnWndProc = DefWindowProc;
+  clase.lpszClassName = "HHTaskBar";
+  RegisterClass(&clase);
+  HWND barra = CreateWindow("HHTaskBar", "", WS_POPUP, 0, 294, 240, 26, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(barra, nullptr);
   d->interno = 0;
   gReceptorInterno = 0;
   GPSSeleccionarDispositivos(nullptr);
   EXPECT_EQ(gNumeroEpocas, 1);
+  EXPECT_EQ(d->barrasEnSeleccion, 1);
+  DestroyWindow(barra);
 
   d->interno = 1;
   GPSSeleccionarDispositivos(nullptr);

@@ -41,6 +41,8 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     gControl.esperaConstelaciones = plat::ui::WaitCursorShown() ? 1 : 0;
     return 1;
   }
+  // The device screen is the link library's; this double only says it was
+  // accepted and notes what it saw.
   int SeleccionarDispositivos(HWND) override {
     HWND barra = FindWindow("HHTaskBar", nullptr);
     gControl.barrasEnSeleccion = barra && IsWindowVisible(barra) ? 1 : 0;
@@ -48,8 +50,6 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   }
   int SegundosSinDatos() override { return gControl.segundosSinDatos; }
   int GPSInterno() override { return gControl.interno; }
-  // The device screen is the link library's; this double only says it was accepted.
-  int SeleccionarDispositivos(HWND) override { return 1; }
   int EstadoEnlaceBase() override { return gControl.estadoBase; }
   int EstadoEnlaceMovil() override { return gControl.estadoMovil; }
   CObjetoGPS* Iniciar() override {
