@@ -87,18 +87,28 @@ void BotonBarra::CalcularTamano() {
 
 void BotonBarra::Dibujar(HDC cache, int estado) {
   if (ancho_ <= 0 || alto_ <= 0) return;
-  HDC dibujo = CreateCompatibleDC(cache);
-  HBITMAP lienzo = CreateBitmap(ancho_, alto_, 1, 32, nullptr);
-  HGDIOBJ antes = SelectObject(dibujo, lienzo);
-  RECT todo{0, 0, ancho_, alto_};
-  HBITMAP imagen = nullptr;
+  int bitmap = 0;
   if (conBitmaps_) {
     int e = std::clamp(estado, 0, 2);
-    imagen = LoadBitmap(nullptr, MAKEINTRESOURCE(bitmaps_[e]));
+    bitmap = bitmaps_[e];
     estado_ = e;
   } else {
     estado_ = 0;
   }
+  Componer(cache, bitmap, true, conRectTexto_);
+}
+
+void BotonBarra::DibujarBitmap(HDC cache, int bitmap) { Componer(cache, bitmap, false, false); }
+void BotonBarra::DibujarRelleno(HDC cache) { Componer(cache, 0, true, conRectTexto_); }
+void BotonBarra::DibujarBitmapTexto(HDC cache, int bitmap) { Componer(cache, bitmap, true, true); }
+
+void BotonBarra::Componer(HDC cache, int bitmap, bool conTexto, bool enRectTexto) {
+  if (ancho_ <= 0 || alto_ <= 0) return;
+  HDC dibujo = CreateCompatibleDC(cache);
+  HBITMAP lienzo = CreateBitmap(ancho_, alto_, 1, 32, nullptr);
+  HGDIOBJ antes = SelectObject(dibujo, lienzo);
+  RECT todo{0, 0, ancho_, alto_};
+  HBITMAP imagen = bitmap ? LoadBitmap(nullptr, MAKEINTRESOURCE(bitmap)) : nullptr;
   if (imagen) {
     HDC origen = CreateCompatibleDC(cache);
     SelectObject(origen, imagen);
@@ -110,12 +120,12 @@ void BotonBarra::Dibujar(HDC cache, int estado) {
     FillRect(dibujo, &todo, b);
     DeleteObject(b);
   }
-  if (texto_[0] && tamanoFuente_ > 0) {
+  if (conTexto && texto_[0] && tamanoFuente_ > 0) {
     HFONT f = CreateFont(tamanoFuente_, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 32, "Arial");
     HGDIOBJ fa = SelectObject(dibujo, f);
     SetTextColor(dibujo, RGB(0, 0, 0));
     SetBkMode(dibujo, TRANSPARENT);
-    RECT r = conRectTexto_ ? rectTexto_ : todo;
+    RECT r = enRectTexto ? rectTexto_ : todo;
     DrawText(dibujo, texto_, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dibujo, fa);
     DeleteObject(f);

@@ -43,8 +43,15 @@ class BotonBarra {
   void CalcularTamano();
   // Draws the button in a state into the bar's cache (a memory DC).
   void Dibujar(HDC cache, int estado);
+  // Cache edits that keep the state: a picture over the button; the fill
+  // colour and the caption; a picture and the caption in the text rectangle.
+  void DibujarBitmap(HDC cache, int bitmap);
+  void DibujarRelleno(HDC cache);
+  void DibujarBitmapTexto(HDC cache, int bitmap);
 
  private:
+  void Componer(HDC cache, int bitmap, bool conTexto, bool enRectTexto);
+
   int bitmaps_[3] = {0, 0, 0};
   FuncionMarco fn_ = nullptr;
   void* contexto_ = nullptr;

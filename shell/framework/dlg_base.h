@@ -91,6 +91,16 @@ class CDlgBase : public CDialog {
   void FijarAltoBarraInferior(int alto);
   void FijarFondoBarraInferior(bool rellenar);
   HBITMAP BitmapDeBarra(int tipo) const { return barras_.BitmapDeBarra(tipo); }
+  // Bottom-bar cache edits, shown by the next paint or refresh tick.
+  void MostrarBitmapBotonBarra(int id, int bitmap) { barras_.MostrarBitmapBotonBarra(id, bitmap); }
+  void FijarTextoBotonBarra(int id, const char* texto) { barras_.FijarTextoBotonBarra(id, texto); }
+  void FijarBitmapTextoBotonBarra(int id, int bitmap, const char* texto) {
+    barras_.FijarBitmapTextoBotonBarra(id, bitmap, texto);
+  }
+  void CambiarBitmapBoton(int normal, int pulsado, int resaltado, int id, const char* texto) {
+    barras_.CambiarBitmapBoton(normal, pulsado, resaltado, id, texto);
+  }
+  void RedibujarBoton(int id) { barras_.RedibujarBoton(id); }
 
   // Popup menu (kinds: 0 command, 1 separator, 2 submenu start, 3 title,
   // 4 submenu end).

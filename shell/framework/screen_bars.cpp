@@ -238,6 +238,54 @@ void BarrasPantalla::Pintar(HDC pantalla) {
     BitBlt(pantalla, 0, alto_ - altoInferior_, ancho_, altoInferior_, cacheDc_[2], 0, alto_ - altoInferior_, SRCCOPY);
 }
 
+int BarrasPantalla::PrimeroInferior(int id) const {
+  for (int i = 0; i < botones_.Numero(); ++i)
+    if (botones_[i].Tipo() == 2 && botones_[i].Id() == id) return i;
+  return -1;
+}
+
+void BarrasPantalla::MostrarBitmapBotonBarra(int id, int bitmap) {
+  int i = PrimeroInferior(id);
+  if (i >= 0 && cacheDc_[2]) botones_[i].DibujarBitmap(cacheDc_[2], bitmap);
+}
+
+void BarrasPantalla::FijarTextoBotonBarra(int id, const char* texto) {
+  int i = PrimeroInferior(id);
+  if (i < 0) return;
+  botones_[i].FijarTexto(texto);
+  // An empty caption leaves the last picture in the cache.
+  if (texto && texto[0] && cacheDc_[2]) botones_[i].DibujarRelleno(cacheDc_[2]);
+}
+
+void BarrasPantalla::FijarBitmapTextoBotonBarra(int id, int bitmap, const char* texto) {
+  int i = PrimeroInferior(id);
+  if (i < 0) return;
+  botones_[i].FijarTexto(texto);
+  if (cacheDc_[2]) botones_[i].DibujarBitmapTexto(cacheDc_[2], bitmap);
+}
+
+void BarrasPantalla::CambiarBitmapBoton(int normal, int pulsado, int resaltado, int id, const char* texto) {
+  for (int i = 0; i < botones_.Numero(); ++i) {
+    BotonBarra& b = botones_[i];
+    if (b.Id() != id) continue;
+    b.FijarBitmaps(normal, pulsado, resaltado);
+    b.FijarId(normal);
+    if (texto && texto[0]) b.FijarTexto(texto);
+    return;
+  }
+}
+
+void BarrasPantalla::RedibujarBoton(int id) {
+  for (int i = 0; i < botones_.Numero(); ++i) {
+    if (botones_[i].Id() != id) continue;
+    int x, y;
+    botones_[i].Centro(x, y);
+    lapiz_ = POINT{x, y};
+    DibujarBoton(i, 0);
+  }
+  Repintar();
+}
+
 void BarrasPantalla::PintarInferior(HDC pantalla) {
   if (inferiorVisible_ && cacheDc_[2])
     BitBlt(pantalla, 0, alto_ - altoInferior_, ancho_, altoInferior_, cacheDc_[2], 0, alto_ - altoInferior_, SRCCOPY);

@@ -55,6 +55,17 @@ class BarrasPantalla {
   void Pintar(HDC pantalla);
   // Copies only the bottom strip (after a refresh tick).
   void PintarInferior(HDC pantalla);
+  // Bottom-bar cache edits for the first bottom-bar button with the id;
+  // shown by the next paint or refresh tick.
+  void MostrarBitmapBotonBarra(int id, int bitmap);
+  void FijarTextoBotonBarra(int id, const char* texto);
+  void FijarBitmapTextoBotonBarra(int id, int bitmap, const char* texto);
+  // The first button of any kind with the id: new pictures, the normal one
+  // becomes its id; the caption changes when texto is not empty.
+  void CambiarBitmapBoton(int normal, int pulsado, int resaltado, int id, const char* texto);
+  // Every button with the id drawn normal, then a repaint.
+  void RedibujarBoton(int id);
+
   // The cache of bar 0, 1 or 2.
   HBITMAP BitmapDeBarra(int tipo) const;
 
@@ -78,6 +89,7 @@ class BarrasPantalla {
 
  private:
   void Anadir(BotonBarra b, int tipo);
+  int PrimeroInferior(int id) const;
   void DibujarBoton(int i, int estado);
   void Repintar();
   void Horizontal(int sentido);

@@ -116,3 +116,67 @@ TEST(BarrasPantalla, PenOnButtonsAndTheTitle) {
   EXPECT_EQ(GetPixel(dc, 120, 1), RGB(174, 174, 174));
   DeleteDC(dc);
 }
+
+namespace {
+// The bottom-bar cache's pixels inside a rectangle.
+std::vector<std::uint32_t> Zona(const BarrasPantalla& b, RECT r) {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> todo, zona;
+  plat::gdi::BitmapPixels(b.BitmapDeBarra(2), w, h, todo);
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right - 1; ++x) zona.push_back(todo[static_cast<std::size_t>(y * w + x)]);
+  return zona;
+}
+}  // namespace
+
+TEST(BarrasPantalla, BottomBarCacheEditsTouchOnlyTheirButton) {
+  Dibujos();
+  plat::gdi::RegisterBitmapDescriptions({{9021, 30, 20, "icon", "G"}});
+  BarrasPantalla b;
+  b.FijarAltoBarraInferior(30);
+  b.AnadirBotonBarraId(7, 10, 5, 9011, Pulsar, nullptr, 0);                 // 0
+  b.AnadirBotonTextoBarraId(8, 60, 5, "Medir", 12, 60, 20, Pulsar, nullptr, 0);  // 1
+  b.AnadirBotonBarraId(7, 150, 5, 9011, Pulsar, nullptr, 0);                // 2: same id, later
+  b.Construir(240, 320);
+  auto rect = [&](int i) { return b.Botones()[i].Rectangulo(); };
+  const auto antes0 = Zona(b, rect(0)), antes1 = Zona(b, rect(1)), antes2 = Zona(b, rect(2));
+
+  b.MostrarBitmapBotonBarra(7, 9021);  // the first button with the id only
+  EXPECT_NE(Zona(b, rect(0)), antes0);
+  EXPECT_EQ(Zona(b, rect(2)), antes2);
+  EXPECT_EQ(Zona(b, rect(1)), antes1);
+
+  b.FijarTextoBotonBarra(8, "");  // caption cleared, the picture stays
+  EXPECT_STREQ(b.Botones()[1].Texto(), "");
+  EXPECT_EQ(Zona(b, rect(1)), antes1);
+  b.FijarTextoBotonBarra(8, "Parar");
+  EXPECT_STREQ(b.Botones()[1].Texto(), "Parar");
+  EXPECT_NE(Zona(b, rect(1)), antes1);
+  b.FijarTextoBotonBarra(8, "Medir");  // the same caption draws the same picture
+  EXPECT_EQ(Zona(b, rect(1)), antes1);
+
+  b.FijarBitmapTextoBotonBarra(99, 9021, "X");  // no such button: nothing
+  EXPECT_EQ(Zona(b, rect(2)), antes2);
+}
+
+TEST(BarrasPantalla, ChangedPicturesTakeTheNewIdAndRedrawNormal) {
+  Dibujos();
+  BarrasPantalla b;
+  b.AnadirBotonMenu(9001, 9002, 9003, "Obra", 11, 0, 40, 100, 60, Pulsar, nullptr, 0);
+  b.AnadirBotonMenu(9001, 9002, 9003, "Datos", 11, 0, 40, 100, 60, Pulsar, nullptr, 1);
+  b.Construir(240, 320);
+  b.CambiarBitmapBoton(9011, 9012, 9013, 9001, "");  // the first with the id; caption kept
+  EXPECT_EQ(b.Botones()[0].Id(), 9011);
+  EXPECT_STREQ(b.Botones()[0].Texto(), "Obra");
+  EXPECT_EQ(b.Botones()[1].Id(), 9001);
+  b.CambiarBitmapBoton(9001, 9002, 9003, 9011, "Otra");
+  EXPECT_STREQ(b.Botones()[0].Texto(), "Otra");
+  b.CambiarBitmapBoton(9011, 9012, 9013, 9001, "");  // 0 and 1 both 9001 again: 0 changes
+  ASSERT_EQ(b.BotonConFoco(), 0);                    // drawn highlighted by the layout
+  b.RedibujarBoton(9011);
+  EXPECT_EQ(b.Botones()[0].Estado(), 0);
+  int x, y;
+  b.Botones()[0].Centro(x, y);
+  EXPECT_EQ(b.PuntoLapiz().x, x);
+  EXPECT_EQ(b.PuntoLapiz().y, y);
+}
