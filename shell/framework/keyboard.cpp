@@ -77,6 +77,9 @@ BOOL CTecladoPantalla::OnInitDialog() {
   if (!cancelar_.m_hWnd) cancelar_.SubclassDlgItem(kIdCancelar, this);
   aceptar_.LoadBitmaps(530, 583, 586);
   cancelar_.LoadBitmaps(532, 581, 584);
+  // The title-bar pictures are a little wider than their place.
+  aceptar_.SizeToContent();
+  cancelar_.SizeToContent();
   AplicarDisposicion();
   HWND edicion = ::GetDlgItem(m_hWnd, kIdEdicion);
   if (!texto_.empty()) ::SetWindowText(edicion, texto_.c_str());
