@@ -5,19 +5,21 @@
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
 #include "rovlink/postprocess_dialog.h"
+#include "rovlink/radio_dialog.h"
 #include "rovlink/rovlink.h"
 
 namespace rovlink {
 
 namespace {
 
-constexpr int kConfigDialog = 117, kNtripDialog = 118, kRadioDialog = 110;
+constexpr int kConfigDialog = 117, kNtripDialog = 118;
 
 // The screens this library can show; a screen that is not there is not
 // opened and its entry point answers as when nothing was shown.
 DLGPROC ProcedureOf(int templateId) {
   switch (templateId) {
     case kPostprocessDialog: return postprocessDlg;
+    case kRadioDialog: return NMAIN6;
     default: return nullptr;
   }
 }
