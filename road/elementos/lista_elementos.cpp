@@ -267,6 +267,8 @@ double AcimutEnCircunferencia(const CElementoArco& b, const CPunto3D& q) {
   return NormalizarAngulo(AcimutEntrePuntos(b.Centro(), q) - b.SentidoGiro() * 100.0);
 }
 
+}  // namespace
+
 // The arc element from a start, start azimuth, signed record radius and the
 // point of its circle where it ends.
 bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double acimutFinal) {
@@ -281,6 +283,8 @@ bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double r
   r.Longitud = std::fabs(radioRegistro) * barrido * kGonARad;
   return a.DesdeRegistro(r) == 1;
 }
+
+namespace {
 
 void FijarInicioArco(CElementoArco& y, const CPunto3D& t) {
   y.Recalcular(y.Centro(), y.ObtenerRadio(), std::atan2(t.y - y.Centro().y, t.x - y.Centro().x), y.AnguloFinal());
@@ -485,8 +489,11 @@ int CListaElementosEje::EncajarAntesDeClotoide(int i, double R) {
 }
 
 int CListaElementosEje::RehacerGrupo(int i, double R) {
-  if (i - 2 < 0 || i + 2 >= Numero()) return 0;
-  if (Elemento(i - 2)->Tipo() != kTipoRecta || Elemento(i + 2)->Tipo() != kTipoRecta) return 0;
+  const int n = Numero();
+  auto tipo = [&](int k) { return (k >= 0 && k < n) ? Elemento(k)->Tipo() : 0; };
+  if (tipo(i - 2) != kTipoRecta || tipo(i + 2) == kTipoArco) return Encajar(i, R);
+  // Without a second straight there is nothing to join to.
+  if (tipo(i + 2) != kTipoRecta) return 0;
   // The group rebuilt with the new radius and its parameters kept.
   auto* a = static_cast<CElementoArco*>(Elemento(i));
   const double antes = a->ObtenerRadio();
