@@ -11,7 +11,9 @@
 
 #include "road/elementos/elemento_arco.h"
 #include "road/elementos/elemento_clotoide.h"
+#include "road/elementos/elemento_recta.h"
 #include "road/elementos/lista_elementos.h"
+#include "road/elementos/piezas_encaje.h"
 #include "shell/alignment_settings.h"
 #include "shell/geometry/angulos.h"
 
@@ -198,5 +200,118 @@ int CListaElementosEje::Encajar(int i, double R) {
     e->Invertir();
   }
   Renumerar(movil1 ? i - 2 : i - 1);
+  return 1;
+}
+
+int CListaElementosEje::EncajarTrasClotoideSobreArco(int i, double R) {
+  // arc (i-2) - clothoid (i-1) - arc (i) - straight or arc (i+1): the outer
+  // arc's length carries the clothoid round its circle until the arc of the
+  // new radius touches the element after it.
+  const int n = Numero();
+  if (i < 2 || i + 1 >= n || R == 0.0) return 0;
+  if (Elemento(i - 2)->Tipo() != kTipoArco || Elemento(i - 1)->Tipo() != kTipoClotoide ||
+      Elemento(i)->Tipo() != kTipoArco || Elemento(i + 1)->Tipo() == kTipoClotoide)
+    return 0;
+  const int pasos = IteracionesEncajeEje();
+  if (pasos < 1) return 0;
+  const double tolD = ToleranciaDistanciaEje();
+  auto* c = static_cast<CElementoClotoide*>(Elemento(i - 1));
+  auto* arco = static_cast<CElementoArco*>(Elemento(i));
+  CElementoEje* y = Elemento(i + 1);
+  const double aR = std::fabs(R);
+
+  LadoGrupo lado;
+  lado.clotoide = *c;
+  lado.radioExterior = c->RadioInicial();
+  lado.radio = R;
+  lado.exterior.reset(Elemento(i - 2)->Clonar());
+
+  // Tangency error of the circle about K with the next element, on the side
+  // (or, for an arc, the kind of contact) the present arc has.
+  CPunto3D y0, y1;
+  y->PuntoInicial(y0);
+  y->PuntoFinal(y1);
+  double nx = 0, ny = 0, lado0 = 1, w = 0;
+  const CElementoArco* ya = y->Tipo() == kTipoArco ? static_cast<const CElementoArco*>(y) : nullptr;
+  if (!ya) {
+    const double ly = y0.Distancia(y1);
+    if (ly == 0) return 0;
+    nx = (y1.y - y0.y) / ly;
+    ny = -(y1.x - y0.x) / ly;
+    lado0 = (arco->Centro().x - y0.x) * nx + (arco->Centro().y - y0.y) * ny >= 0 ? 1 : -1;
+  } else {
+    const double ry = ya->RadioAbsoluto(), rA = arco->RadioAbsoluto();
+    const double dAhora = arco->Centro().Distancia(ya->Centro());
+    const bool exterior = std::fabs(dAhora - (ry + rA)) <= std::fabs(dAhora - std::fabs(ry - rA));
+    w = exterior ? ry + aR : std::fabs(ry - aR);
+  }
+  auto error = [&](double t, double& e) {
+    if (!lado.Evaluar(t)) return false;
+    const CPunto3D& k = lado.centro;
+    e = ya ? k.Distancia(ya->Centro()) - w : (k.x - y0.x) * nx + (k.y - y0.y) * ny - lado0 * aR;
+    return std::isfinite(e);
+  };
+
+  double t = lado.exterior->ObtenerLongitud(), f;
+  if (!error(t, f)) return 0;
+  for (int paso = 0; paso < pasos && std::fabs(f) > 1e-9 * std::fmax(1.0, aR); ++paso) {
+    const double h = 1e-6 * std::fmax(1.0, t);
+    double g;
+    if (!error(t + h, g)) return 0;
+    const double dfdt = (g - f) / h;
+    if (!(std::fabs(dfdt) > 1e-12)) return 0;
+    const double delta = -f / dfdt;
+    bool mejor = false;
+    for (double factor = 1.0; factor > 1e-6 && !mejor; factor *= 0.5) {
+      double e;
+      if (error(t + factor * delta, e) && std::fabs(e) < std::fabs(f)) {
+        t += factor * delta;
+        f = e;
+        mejor = true;
+      }
+    }
+    if (!mejor) break;
+  }
+  if (!(std::fabs(f) < tolD) || !error(t, f)) return 0;
+
+  // Where the new circle touches the next element, and its travel there.
+  const CPunto3D k = lado.centro;
+  CPunto3D tangente;
+  double acimutY;
+  if (!ya) {
+    const double dk = (k.x - y0.x) * nx + (k.y - y0.y) * ny;
+    tangente.Fijar(k.x - dk * nx, k.y - dk * ny, 0.0);
+    acimutY = y->ObtenerAzimut();
+  } else {
+    const CPunto3D& ky = ya->Centro();
+    const double d = k.Distancia(ky), ry = ya->RadioAbsoluto();
+    if (d == 0) return 0;
+    const double ex = (k.x - ky.x) / d, ey = (k.y - ky.y) / d;
+    const CPunto3D p1(ky.x + ry * ex, ky.y + ry * ey, 0), p2(ky.x - ry * ex, ky.y - ry * ey, 0);
+    tangente = std::fabs(p1.Distancia(k) - aR) <= std::fabs(p2.Distancia(k) - aR) ? p1 : p2;
+    acimutY = AcimutEnCircunferencia(*ya, tangente);
+  }
+  CElementoArco nuevo;
+  if (!ArcoHasta(nuevo, lado.fin, lado.acimutFin, R, acimutY)) return 0;
+  CPunto3D finArco;
+  nuevo.PuntoFinal(finArco);
+  if (finArco.Distancia(tangente) > tolD) return 0;
+  if (!ya) {
+    CPunto3D fin;
+    y->PuntoFinal(fin);
+    if (tangente.Distancia(fin) <= kLongitudMinima) return 0;
+  }
+
+  const double pk = Elemento(i - 2)->ObtenerPK();
+  Elemento(i - 2)->FijarLongitud(t);
+  Elemento(i - 2)->FijarPK(pk);
+  Reemplazar(i - 1, lado.clotoide);
+  arco->Recalcular(nuevo.Centro(), nuevo.ObtenerRadio(), nuevo.AnguloInicial(), nuevo.AnguloFinal());
+  if (!ya) {
+    Reemplazar(i + 1, CElementoRecta(tangente, y1));
+  } else {
+    FijarInicioArco(*static_cast<CElementoArco*>(y), tangente);
+  }
+  Renumerar(i - 2);
   return 1;
 }

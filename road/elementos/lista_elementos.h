@@ -44,14 +44,11 @@ class CListaElementosEje : public CVectorBloques<CElementoEje*> {
   int RehacerGrupo(int i, double R);
   int ArcoEntreVecinos(int i, double R);
   int EncajarTrasClotoide(int i, double R);
+  int EncajarTrasClotoideSobreArco(int i, double R);
   int EncajarAntesDeClotoide(int i, double R);
   int Encajar(int i, double R);
   // Puts a copy of the element at k, keeping k's station and owner.
   void Reemplazar(int k, const CElementoEje& nuevo);
 };
-
-// The arc from a start, start azimuth and signed record radius to the point
-// of its circle where the travel azimuth is acimutFinal; false for no sweep.
-bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double acimutFinal);
 
 void PuntoPolar(const CPunto3D& p, double distancia, double anguloRad, CPunto3D& out);

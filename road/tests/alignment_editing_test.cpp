@@ -281,11 +281,21 @@ TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
   struct Caso {
     const char* que;
     bool espejo;
-  } casos[] = {{"clothoid before", false}, {"clothoid after", true}};
+    bool arcoFuera;  // an arc, not a straight, before the clothoid
+  } casos[] = {{"clothoid before", false, false},
+               {"clothoid after", true, false},
+               {"arc and clothoid before", false, true},
+               {"clothoid and arc after", true, true}};
   for (const auto& c : casos) {
     CListaElementosEje l;
-    Encadenar(l, {Reg(kEjeRecta, o, 10, 0, 0, 200), Reg(kEjeClotoide, o, 0, 150, 60, 24),
-                  Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    if (c.arcoFuera)
+      Encadenar(l, {Reg(kEjeArco, o, 10, 600, 0, 120), Reg(kEjeClotoide, o, 0, 150, 120, 72),
+                    Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    else
+      Encadenar(l, {Reg(kEjeRecta, o, 10, 0, 0, 200), Reg(kEjeClotoide, o, 0, 150, 60, 24),
+                    Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    CPunto3D centroFuera;
+    if (c.arcoFuera) centroFuera = static_cast<CElementoArco*>(l.Elemento(0))->Centro();
     if (c.espejo) {
       // The same road driven the other way: straight - arc - clothoid - straight.
       CListaElementosEje inversa;
@@ -312,6 +322,21 @@ TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
     l.Elemento(3)->PuntoFinal(f2);
     EXPECT_NEAR(i2.Distancia(inicio), 0, 1e-6) << c.que;
     EXPECT_NEAR(f2.Distancia(fin), 0, 1e-6) << c.que;
+    if (c.arcoFuera) {
+      // The outer arc only changed length: its joint stays on its circle.
+      const int k = c.espejo ? 3 : 0;
+      auto* fuera = static_cast<CElementoArco*>(l.Elemento(k));
+      CPunto3D j;
+      if (c.espejo)
+        fuera->PuntoInicial(j);
+      else
+        fuera->PuntoFinal(j);
+      EXPECT_NEAR(fuera->Centro().Distancia(centroFuera), 0, 1e-6) << c.que;
+      EXPECT_NEAR(j.Distancia(centroFuera), 600, 1e-6) << c.que;
+      const auto* clo = static_cast<CElementoClotoide*>(l.Elemento(c.espejo ? 2 : 1));
+      EXPECT_NEAR(std::fabs(c.espejo ? clo->RadioFinal() : clo->RadioInicial()), 600, 1e-9) << c.que;
+      EXPECT_NEAR(clo->Parametro(), 120, 1e-9) << c.que;
+    }
     // And by length: the radius is searched until the arc has it.
     const double objetivo = l.Elemento(iArco)->ObtenerLongitud() * 0.8;
     ASSERT_EQ(l.Elemento(iArco)->AjustarEnLista(objetivo), 1) << c.que;
