@@ -1,0 +1,201 @@
+#include "app/screens/main_screen.h"
+
+#include <cstdio>
+
+#include "app/startup/menu_trees.h"
+#include "drivers/gps/mensaje_gps.h"
+#include "gnss/receiver_forwarders.h"
+#include "gnss/receiver_services.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
+#include "project/current_job.h"
+#include "project/job_crs.h"
+#include "shell/message_boxes.h"
+#include "shell/message_catalogue.h"
+#include "shell/path_helpers.h"
+#include "shell/program_folders.h"
+#include "shell/settings_record.h"
+#include "shell/framework/skin.h"
+
+int gIdBotonEquipo = 771;
+int gIdBotonLevantamiento = 786;
+int gIdBotonReplanteo = 863;
+
+namespace {
+
+bool Conectado(int estado) { return estado == 2 || estado == 4; }
+
+// Shows a menu built afresh from the state at this tap.
+void MostrarLista(CDlgMenuPrincipal* pantalla, const ListaMenu& lista) {
+  pantalla->VaciarMenuEmergente();
+  for (const EntradaMenuPrincipal& e : lista) pantalla->AnadirOpcionMenu(e.tipo, e.texto, e.manejador, pantalla, 0);
+  pantalla->MostrarMenuEmergente();
+}
+
+void BotonProyecto(void* contexto, int) {
+  ListaMenu l;
+  ConstruirMenuProyecto(l);
+  MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+void BotonDatos(void* contexto, int) {
+  ListaMenu l;
+  ConstruirMenuDatos(l);
+  MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+void BotonUtilidades(void* contexto, int) {
+  ListaMenu l;
+  ConstruirMenuUtilidades(l);
+  MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+void BotonEquipo(void* contexto, int) {
+  ListaMenu l;
+  ConstruirMenuEquipo(l, LeerEstadoMenus());
+  MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+// Survey and stake-out show nothing (and keep the last list) while their
+// condition on the receiver fails.
+void BotonLevantamiento(void* contexto, int) {
+  ListaMenu l;
+  if (ConstruirMenuLevantamiento(l, LeerEstadoMenus())) MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+void BotonReplanteo(void* contexto, int) {
+  ListaMenu l;
+  if (ConstruirMenuReplanteo(l, LeerEstadoMenus())) MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
+}
+
+// Exit with the job's block unsaved loses its antenna height: leave only
+// when the surveyor says so.
+bool SalirSinBloque(HWND ventana) {
+  return MessageBox(ventana, ObtenerMensaje(0, 11, 3), TituloAplicacion(),
+                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+}  // namespace
+
+CDlgMenuPrincipal::CDlgMenuPrincipal(CWnd* padre) : CDlgBase(kPlantilla, padre) {
+  char titulo[kLongitudRutaProyecto] = "";
+  if (gFicheroProyecto[0]) {
+    NombreDeRuta(titulo, gFicheroProyecto);
+    QuitarExtension(titulo);
+  }
+  FijarTitulo(titulo);
+  LeerEstiloDialogos(gCarpetaDatos);
+
+  // The caption runs along the foot of the 100 x 70 button pictures, which
+  // fit three rows of two on a portrait screen and two of three on a
+  // landscape one.
+  const RECT texto{0, 52, 100, 68};
+  auto Anadir = [&](int n, int p, int r, int f, int g, int i, FuncionMarco fn) {
+    AnadirBotonMenu(n, p, r, ObtenerMensaje(f, g, i), 11, texto.left, texto.top, texto.right, texto.bottom, fn, this,
+                    0);
+  };
+  const bool enlace = Conectado(gEstadoEnlaceGPS);
+  Anadir(763, 761, 762, 1, 1, 197, BotonProyecto);
+  Anadir(867, 865, 866, 1, 4, 129, BotonDatos);
+  Anadir(864, 868, 869, 1, 4, 141, BotonUtilidades);
+  if (gRolReceptor == 1) {
+    if (enlace) Anadir(780, 775, 776, 1, 1, 198, BotonEquipo);
+    else Anadir(779, 777, 778, 1, 1, 198, BotonEquipo);
+  } else {
+    if (enlace) Anadir(766, 767, 768, 1, 2, 17, BotonEquipo);
+    else Anadir(771, 769, 770, 1, 2, 17, BotonEquipo);
+  }
+  if (enlace) Anadir(787, 782, 783, 1, 4, 182, BotonLevantamiento);
+  else Anadir(786, 784, 785, 1, 4, 182, BotonLevantamiento);
+  if (enlace) Anadir(858, 859, 860, 1, 4, 190, BotonReplanteo);
+  else Anadir(863, 861, 862, 1, 4, 190, BotonReplanteo);
+  gIdBotonEquipo = gRolReceptor == 1 ? (enlace ? 780 : 779) : (enlace ? 766 : 771);
+  gIdBotonReplanteo = enlace ? 858 : 863;
+  gIdBotonLevantamiento = enlace ? 787 : 786;
+
+  RegistrarRefresco(
+      [](void* c, int) { CrearBarraEstadoPrincipal(c); }, this, 0, [](void* c, int) { ActualizarBarraEstadoPrincipal(c); },
+      this, 0, nullptr, nullptr, 0);
+  ActivarNavegacionTeclado(true);
+}
+
+BOOL CDlgMenuPrincipal::OnInitDialog() {
+  CDlgBase::OnInitDialog();
+  FijarTecladoPantalla(gConfiguracion.MostrarTeclado != 0);
+  mensajeReceptor_ = MensajeGPSGenerico();
+  GPSFijarVentanaCalidad(m_hWnd);
+  SetTimer(kTemporizadorComprobaciones, kIntervaloComprobacionesMs);
+  ultimaComprobacion_ = GetTickCount();
+  return TRUE;
+}
+
+void CDlgMenuPrincipal::OnTimer(UINT_PTR id) {
+  // Every timer of the screen looks, so the check runs within one refresh
+  // tick once the minute is over.
+  const DWORD ahora = GetTickCount();
+  if (ahora - ultimaComprobacion_ > kIntervaloComprobacionesMs) {
+    if (gComprobacionesPeriodicas) ComprobacionesPeriodicas();
+    ultimaComprobacion_ = GetTickCount();
+  }
+  CDlgBase::OnTimer(id);
+}
+
+void CDlgMenuPrincipal::ComprobacionesPeriodicas() {}
+
+LRESULT CDlgMenuPrincipal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (mensajeReceptor_ && message == mensajeReceptor_) {
+    // Only quality notices reach this window; a sentence copy is never sent here.
+    if (wParam == kAvisoCalidadSube) ReproducirSonido(gConfiguracion.SonidoMejorCalidad);
+    else if (wParam == kAvisoCalidadBaja) ReproducirSonido(gConfiguracion.SonidoPeorCalidad);
+    return 0;
+  }
+  return CDlgBase::WindowProc(message, wParam, lParam);
+}
+
+int CDlgMenuPrincipal::CambiarBotonMenu(int idActual, int normal, int pulsado, int resaltado, const char* texto) {
+  if (idActual == normal) return idActual;
+  CambiarBitmapBoton(normal, pulsado, resaltado, idActual, texto);
+  RedibujarBoton(normal);
+  return normal;
+}
+
+void CDlgMenuPrincipal::CambiarItem(int id, int bitmap, const char* texto) {
+  if (texto) FijarBitmapTextoBotonBarra(id, bitmap, texto);
+  else MostrarBitmapBotonBarra(id, bitmap);
+}
+
+void CDlgMenuPrincipal::OnOK() { Salir(); }
+
+void CDlgMenuPrincipal::OnCancel() { Salir(); }
+
+void CDlgMenuPrincipal::Salir() {
+  // The antenna height in use goes into the job's block before anything else.
+  SistemaCoordenadasProyecto bloque;
+  IniciarSistemaCoordenadasProyecto(bloque);
+  bool guardado = LeerSistemaCoordenadasProyecto(bloque) != 0;
+  if (guardado) {
+    bloque.AlturaAntena = gAlturaAntena;
+    guardado = GrabarSistemaCoordenadasProyecto(bloque) != 0;
+  }
+  LiberarSistemaCoordenadasProyecto(bloque);
+  if (!guardado && !SalirSinBloque(m_hWnd)) return;
+
+  RegistroConfiguracion& c = gConfiguracion;
+  for (int* n : {&c.RepPtModNum, &c.RepPtNormModNum, &c.RepInterLModNum, &c.RepPkDespModNum, &c.RepPkCodModNum,
+                 &c.RepLineasModNum})
+    if (*n == 16 || *n == 64) *n = 8;
+
+  // Leaving without the block was just confirmed: no second question.
+  if (guardado && !PreguntaSiNo(ObtenerMensaje(1, 4, 39))) return;
+
+  char modelo[32] = "";
+  GPSModeloReceptor(modelo);
+  modelo[sizeof modelo - 1] = '\0';
+  if (!gReceptorInterno && Conectado(gEstadoEnlaceGPS) && PreguntaSiNo(ObtenerMensaje(1, 10, 11)))
+    GPSApagarReceptor();
+  if (modelo[0]) plat::CopyBounded(c.GpsModelo, sizeof c.GpsModelo, modelo);
+  GrabarConfiguracion(c);
+
+  KillTimer(kTemporizadorComprobaciones);
+  CDlgBase::OnOK();
+}

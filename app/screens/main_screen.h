@@ -1,0 +1,43 @@
+#pragma once
+// The program's main window: six large buttons opening the menus, the
+// receiver bar at the bottom, a check once a minute, sounds when the fix
+// quality changes, and the way out of the program.
+#include "shell/framework/dlg_base.h"
+
+// Current normal-bitmap ids (which are the button ids) of the equipment,
+// survey and stake-out buttons; the receiver bar updates them when it swaps
+// their pictures.
+extern int gIdBotonEquipo;
+extern int gIdBotonLevantamiento;
+extern int gIdBotonReplanteo;
+
+class CDlgMenuPrincipal : public CDlgBase {
+ public:
+  static constexpr int kPlantilla = 543;
+  static constexpr UINT_PTR kTemporizadorComprobaciones = 20000;
+  static constexpr DWORD kIntervaloComprobacionesMs = 60000;
+
+  explicit CDlgMenuPrincipal(CWnd* padre = nullptr);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The receiver bar's refresh: a menu button found by its current id takes
+  // new pictures (and caption, unless null) and the normal picture's id; a
+  // bottom-bar item takes a picture (and caption). Each is redrawn only
+  // when it changed.
+  int CambiarBotonMenu(int idActual, int normal, int pulsado, int resaltado, const char* texto);
+  void CambiarItem(int id, int bitmap, const char* texto);
+
+ protected:
+  void OnTimer(UINT_PTR id) override;
+
+ private:
+  void Salir();
+  void ComprobacionesPeriodicas();
+
+  DWORD ultimaComprobacion_ = 0;
+  UINT mensajeReceptor_ = 0;
+};

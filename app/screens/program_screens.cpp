@@ -1,0 +1,67 @@
+#include "app/screens/program_screens.h"
+
+#include <memory>
+
+#include "app/screens/job_start_screen.h"
+#include "app/screens/main_screen.h"
+#include "app/screens/splash_screen.h"
+#include "app/startup/application.h"
+#include "platform/automation/automation.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+bool Apaisada() { return GetSystemMetrics(SM_CXSCREEN) > GetSystemMetrics(SM_CYSCREEN); }
+
+PantallasAplicacion Pantallas(std::function<void(const char*)> antes) {
+  PantallasAplicacion p;
+  p.presentacion = [antes] {
+    if (antes) antes("presentacion");
+    CDlgPresentacion dlg;
+    dlg.DoModal();
+  };
+  p.inicioProyecto = [antes] {
+    if (antes) antes("inicio");
+    CDlgProyectoInicio dlg;
+    return static_cast<int>(dlg.DoModal());
+  };
+  p.menuPrincipal = [antes] {
+    if (antes) antes("principal");
+    CDlgMenuPrincipal dlg;
+    dlg.DoModal();
+  };
+  p.pantallaApaisada = Apaisada;
+  // The wait cursor lives while the catalogues load.
+  auto cursor = std::make_shared<std::unique_ptr<CWaitCursor>>();
+  p.cursorEspera = [cursor](bool mostrar) {
+    if (mostrar) *cursor = std::make_unique<CWaitCursor>();
+    else cursor->reset();
+  };
+  return p;
+}
+
+}  // namespace
+
+void InstalarPantallasPrograma() { FijarPantallasAplicacion(Pantallas(nullptr)); }
+
+int CapturarPantallasPrograma(const std::string& carpeta) {
+  namespace a = plat::automation;
+  a::Session sesion;
+  a::SetFailureHandler([](const std::string&) {});
+  FijarPantallasAplicacion(Pantallas([carpeta](const char* pantalla) {
+    std::string p = pantalla;
+    a::Script s;
+    if (p == "presentacion") {
+      s.Capture(carpeta + "/splash.png").Advance(CDlgPresentacion::kDuracionMs);
+    } else if (p == "inicio") {
+      s.Capture(carpeta + "/job_start.png").Close();
+    } else {
+      // Enter runs the highlighted first button: the job menu.
+      s.Advance(600).Capture(carpeta + "/main.png").PressKey(VK_RETURN);
+      s.Do([carpeta] { a::CapturePng(carpeta + "/menu.png"); }, a::Script::Kind::Popup);
+      s.DismissPopup().Close().AnswerBox(IDYES);
+    }
+    a::Run(std::move(s));
+  }));
+  return EjecutarAplicacion("\\Fieldora.exe");
+}

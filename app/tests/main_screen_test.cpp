@@ -1,0 +1,157 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/screens/main_screen.h"
+#include "app/startup/menu_trees.h"
+#include "app/tests/screen_fixture.h"
+#include "drivers/gps/mensaje_gps.h"
+#include "gnss/receiver_forwarders.h"
+#include "platform/core/sound.h"
+
+namespace {
+
+namespace a = plat::automation;
+using PantallaPrincipal = PantallaTest;
+
+std::string PrimeraEntrada(void (*construir)(ListaMenu&)) {
+  ListaMenu l;
+  construir(l);
+  for (const auto& e : l)
+    if (e.tipo != kEntradaTitulo) return e.texto;
+  return "";
+}
+
+TEST_F(PantallaPrincipal, EachMenuButtonOpensItsMenuAndACommandRuns) {
+  Trabajo("Presa");
+  CDlgMenuPrincipal dlg;
+  std::vector<std::string> primeras;
+  a::Script s;
+  s.Advance(600).Capture(Png("main_screen"));
+  // The keys walk the buttons: job, data, equipment, tools, then survey and
+  // stake-out, which need a linked receiver and show no menu at all.
+  const UINT antes[] = {0, VK_RIGHT, VK_DOWN, VK_LEFT, VK_DOWN, VK_RIGHT};
+  for (int i = 0; i < 6; ++i) {
+    if (antes[i]) s.PressKey(antes[i]);
+    s.PressKey(VK_RETURN);
+    if (i >= 4) continue;
+    s.Do([&] { primeras.push_back(a::PopupEntries().front()); }, a::Script::Kind::Popup);
+    if (i == 0) s.Capture(Png("main_screen_job_menu"));
+    s.DismissPopup();
+  }
+  s.PressKey(VK_UP).PressKey(VK_UP).PressKey(VK_LEFT);
+  // A command whose screen is not in this build says so.
+  s.PressKey(VK_RETURN).ChoosePopup(M(1, 4, 111)).AnswerBox(IDOK, M(0, 11, 1));
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+
+  ListaMenu equipo;
+  ConstruirMenuEquipo(equipo, LeerEstadoMenus());
+  const std::vector<std::string> esperadas = {PrimeraEntrada(ConstruirMenuProyecto), PrimeraEntrada(ConstruirMenuDatos),
+                                              equipo[1].texto, PrimeraEntrada(ConstruirMenuUtilidades)};
+  ASSERT_EQ(primeras.size(), esperadas.size());
+  // A submenu shows as "Submenu>Entry".
+  for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(primeras[i].rfind(esperadas[i], 0), 0u) << primeras[i];
+}
+
+struct CasoSalida {
+  const char* nombre;
+  bool interno;
+  int enlace;
+  bool preguntaApagar;
+};
+
+TEST_F(PantallaPrincipal, LeavingStoresTheAntennaHeightAndAsksFirst) {
+  const CasoSalida casos[] = {
+      {"no receiver linked", false, 3, false},
+      {"external receiver linked", false, 2, true},
+      {"internal receiver linked", true, 4, false},
+  };
+  const std::string ruta = Trabajo("Presa");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    gConfiguracion.RepPkDespModNum = 64;
+    gConfiguracion.RepPtModNum = 16;
+    gConfiguracion.RepPkCodModNum = 256;
+    gConfiguracion.RepCPModNum = 16;
+    gAlturaAntena = 1.85;
+    gReceptorInterno = c.interno;
+    gEstadoEnlaceGPS = c.enlace;
+    plat::ClearRecordedMessageBoxes();
+    std::remove(root_.Real("\\Msl\\config.txt").c_str());
+
+    CDlgMenuPrincipal dlg;
+    a::Script s;
+    // No: the program goes on, with the block and the settings already changed.
+    s.Close().AnswerBox(IDNO, M(1, 4, 39));
+    s.Do([&] {
+      EXPECT_EQ(a::ActiveDialog(), dlg.m_hWnd);
+      SistemaCoordenadasProyecto b;
+      ASSERT_EQ(LeerSistemaCoordenadasProyecto(b), 1);
+      EXPECT_DOUBLE_EQ(b.AlturaAntena, 1.85);
+      EXPECT_EQ(gConfiguracion.RepPkDespModNum, 8);
+      EXPECT_EQ(gConfiguracion.RepPtModNum, 8);
+      EXPECT_EQ(gConfiguracion.RepPkCodModNum, 256);
+      EXPECT_EQ(gConfiguracion.RepCPModNum, 16);
+      EXPECT_EQ(root_.Read("\\Msl\\config.txt"), "");
+    });
+    s.Close().AnswerBox(IDYES, M(1, 4, 39));
+    if (c.preguntaApagar) s.AnswerBox(IDNO, M(1, 10, 11));
+    a::Run(std::move(s));
+    dlg.DoModal();
+    EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+    std::string config = root_.Read("\\Msl\\config.txt");
+    EXPECT_NE(config.find("RepPkDespModNum=8"), std::string::npos);
+    EXPECT_NE(config.find("RepCPModNum=16"), std::string::npos);
+  }
+  gReceptorInterno = 0;
+}
+
+TEST_F(PantallaPrincipal, AJobBlockThatCannotBeSavedIsReportedAndLeavingIsAsked) {
+  const std::string ruta = Trabajo("Presa");
+  gConfiguracion.RepPkDespModNum = 64;
+  CDlgMenuPrincipal dlg;
+  a::Script s;
+  s.Do([&] { std::remove(root_.Real(ruta).c_str()); });
+  // No keeps the program open and the settings unsaved.
+  s.Close().AnswerBox(IDOK, M(0, 5, 27)).AnswerBox(IDNO, M(0, 11, 3));
+  s.Do([&] {
+    EXPECT_EQ(a::ActiveDialog(), dlg.m_hWnd);
+    EXPECT_EQ(root_.Read("\\Msl\\config.txt").find("RepPkDespModNum=8"), std::string::npos);
+  });
+  // Yes leaves at once: the question was the exit question.
+  s.Close().AnswerBox(IDOK, M(0, 5, 27)).AnswerBox(IDYES, M(0, 11, 3));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  EXPECT_NE(root_.Read("\\Msl\\config.txt").find("RepPkDespModNum=8"), std::string::npos);
+}
+
+TEST_F(PantallaPrincipal, FixQualityChangesPlayTheirSounds) {
+  Trabajo("Presa");
+  root_.Write("\\Snd\\en\\better.wav", "RIFF");
+  CDlgMenuPrincipal dlg;
+  std::vector<std::string> sonidos;
+  a::Script s;
+  s.Do([&] {
+    plat::ClearRecordedSounds();
+    const UINT m = MensajeGPSGenerico();
+    // A rise plays better.wav; a fall finds no worse.wav and stays silent;
+    // other notices are not this window's.
+    for (WPARAM w : {kAvisoCalidadSube, kAvisoCalidadBaja, WPARAM{7}}) PostMessage(dlg.m_hWnd, m, w, 0);
+  });
+  s.Advance(10).Do([&] {
+    for (const auto& e : plat::RecordedSounds()) sonidos.push_back(e.path);
+  });
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  ASSERT_EQ(sonidos.size(), 1u);
+  EXPECT_NE(sonidos[0].find("better.wav"), std::string::npos);
+  EXPECT_TRUE(Cajas().size() == 1u);  // the exit question only
+}
+
+}  // namespace

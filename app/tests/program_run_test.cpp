@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/screens/program_screens.h"
+#include "app/tests/app_fixture.h"
+#include "platform/core/files.h"
+#include "project/job_crs.h"
+#include "project/job_file.h"
+
+namespace {
+
+using EjecucionPrograma = AplicacionTest;
+namespace fs = std::filesystem;
+
+// The documented picture run goes through the whole program: start-up
+// picture, then the job start screen or the main screen with its job menu,
+// left through the exit question.
+TEST_F(EjecucionPrograma, ThePictureRunShowsEveryScreenOfTheStart) {
+  Catalogos();
+  ASSERT_TRUE(CreateDirectory("\\Msl\\Obra"));
+  ASSERT_EQ(CrearFicheroProyecto("\\Msl\\Obra\\Obra.prj", kProyectoGPS), 1);
+  std::snprintf(gFicheroProyecto, sizeof gFicheroProyecto, "\\Msl\\Obra\\Obra.prj");
+  SistemaCoordenadasProyecto s;
+  IniciarSistemaCoordenadasProyecto(s);
+  std::snprintf(s.CodigoSRC, sizeof s.CodigoSRC, "32631");
+  std::snprintf(s.CodigoTransformacion, sizeof s.CodigoTransformacion, "GDS_WGE");
+  ASSERT_EQ(GrabarSistemaCoordenadasProyecto(s), 1);
+  gFicheroProyecto[0] = '\0';
+  for (int n = 0; n < kFicherosMensajes; ++n) LiberarCatalogoMensajes(n);
+
+  struct Caso {
+    const char* nombre;
+    const char* ultimo;
+    int resultado;
+    std::vector<const char*> pantallas;
+  };
+  const Caso casos[] = {
+      {"no last job", "", 0, {"splash.png", "job_start.png"}},
+      {"last job", "\\Msl\\Obra\\Obra.prj", 1, {"splash.png", "main.png", "menu.png"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    root_.Write("\\Msl\\config.txt", std::string("Idioma=es\r\nUltimoProyecto=") + c.ultimo + "\r\n");
+    const fs::path carpeta = fs::path(root_.path()) / (std::string("pictures-") + (c.resultado ? "job" : "none"));
+    fs::create_directories(carpeta);
+    EXPECT_EQ(CapturarPantallasPrograma(carpeta.string()), c.resultado);
+    std::vector<std::string> escritas;
+    for (const auto& e : fs::directory_iterator(carpeta)) escritas.push_back(e.path().filename().string());
+    std::sort(escritas.begin(), escritas.end());
+    std::vector<std::string> esperadas(c.pantallas.begin(), c.pantallas.end());
+    std::sort(esperadas.begin(), esperadas.end());
+    EXPECT_EQ(escritas, esperadas);
+    for (const auto& n : esperadas) EXPECT_GT(fs::file_size(carpeta / n), 1000u) << n;
+    gEnlaceDriverGPS.Descargar();
+  }
+}
+
+}  // namespace
