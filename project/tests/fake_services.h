@@ -3,5 +3,6 @@
 #include <vector>
 
 namespace fakes {
+extern std::vector<std::string> dxfImportados;
 extern std::vector<std::string> sistemasLegados;
 }  // namespace fakes

@@ -31,7 +31,6 @@ class CTecladoPantalla : public CDialog {
 
  private:
   void AplicarDisposicion();
-  void Apaisar(int ancho);
   void Escribir(int id);
   void Mover(int sentido);
   void Borrar();
@@ -40,5 +39,4 @@ class CTecladoPantalla : public CDialog {
   char etiqueta_[257] = "";
   std::string texto_;
   CBotonBitmap aceptar_, cancelar_;
-  int ancho_ = 240;
 };
