@@ -43,6 +43,7 @@ int ImportarPuntosFichero(const char* ruta, CVectorBloques<RegistroPunto>& punto
       std::snprintf(texto, sizeof texto, "%s %d %%", rotulo.c_str(), porcentaje);
       if (progreso.texto) progreso.texto(texto);
     }
+    if (progreso.parar && progreso.parar()) return 0;
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 // The configuration screens' entry points and the guard that keeps one
 // configuration open at a time.
 #include "platform/ui/dialog.h"
+#include "rovlink/config_dialog.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
@@ -12,7 +13,7 @@ namespace rovlink {
 
 namespace {
 
-constexpr int kConfigDialog = 117, kNtripDialog = 118;
+constexpr int kNtripDialog = 118;
 
 // The screens this library can show; a screen that is not there is not
 // opened and its entry point answers as when nothing was shown.
@@ -20,6 +21,7 @@ DLGPROC ProcedureOf(int templateId) {
   switch (templateId) {
     case kPostprocessDialog: return postprocessDlg;
     case kRadioDialog: return NMAIN6;
+    case kConfigDialog: return CFGMain1;
     default: return nullptr;
   }
 }

@@ -129,7 +129,9 @@ std::string ListaConstelaciones(const char* modelo, const ParametrosEstiloGPS& e
   const int f = estilo.constelaciones;
   if (EsModelo(modelo, "TV340")) return ConGLONASS(estilo) ? "8[AUTO]" : "8[GP]";
   std::string s;
-  Anadir(s, "29[%d,%d,%d,%d]", (f & 4) ? 1 : 0, (f & 16) ? 1 : 0, (f & 8) ? 1 : 0, (f & 32) ? 1 : 0);
+  // The receiver's constellation command takes two switches: GLONASS and
+  // the second system of the style.
+  Anadir(s, "29[%d,%d]", (f & 4) ? 1 : 0, (f & 16) ? 1 : 0);
   return s;
 }
 

@@ -115,7 +115,7 @@ TEST(ReceiverLists, RoverAndSatelliteSystems) {
     std::string lista;
   } sistemas[] = {
       {"INTERNAL", 4, ""},         {"TV340", 4, "8[AUTO]"},        {"TV340", 8 | 16, "8[GP]"},
-      {"QZ7", 4 | 16, "29[1,1,0,0]"}, {"PLINTARO", 8 | 32, "29[0,0,1,1]"}, {"WX4", 0, "29[0,0,0,0]"},
+      {"QZ7", 4 | 16, "29[1,1]"}, {"PLINTARO", 8 | 32, "29[0,0]"}, {"WX4", 4 | 8, "29[1,0]"},
   };
   for (const auto& c : sistemas) {
     ParametrosEstiloGPS e{0, 0, c.banderas, 10};
@@ -296,6 +296,12 @@ TEST_F(ReceiverConfig, RoverAndRadioResultsFollowTheLink) {
   d_->LeerInstantanea(&e);
   EXPECT_EQ(e.satelites[70].numero, 0);
   EXPECT_EQ(e.satelitesVisiblesGLONASS, 0);
+
+  // Other models set the constellations with the receiver's own command.
+  Rol(1, "QZ7");
+  ParametrosEstiloGPS ambos{0, 0, 4 | 16, 10};
+  EXPECT_EQ(d_->FijarConstelaciones(&ambos), 1);
+  EXPECT_EQ(Ordenes(enlaces_.movil), (Lines{"$SETCONST 1 1\r\n"}));
 }
 
 // Whether the base already holds a fixed position: its answer to the fix

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "geodesy/job_crs_services.h"
-#include "mapview/map_services.h"
 #include "project/tests/fake_services.h"
 
 namespace fakes {
-std::vector<std::string> dxfImportados;
 std::vector<std::string> sistemasLegados;
 }  // namespace fakes
 
@@ -24,9 +22,3 @@ int SistemaLegadoAEPSG(char* crs, char* transformacion, char* crsVertical, char*
 }
 
 int HayLocalizacionDirecta() { return 0; }
-
-int CImportadorDxf::Importar(const char* rutaDxf, char* error) {
-  fakes::dxfImportados.push_back(rutaDxf);
-  error[0] = '\0';
-  return 1;
-}

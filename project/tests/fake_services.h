@@ -3,6 +3,5 @@
 #include <vector>
 
 namespace fakes {
-extern std::vector<std::string> dxfImportados;
 extern std::vector<std::string> sistemasLegados;
 }  // namespace fakes

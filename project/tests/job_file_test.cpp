@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/text.h"
+#include "project/data_files.h"
 #include "project/job_components_check.h"
 #include "project/job_crs.h"
 #include "project/job_file.h"
@@ -182,7 +183,7 @@ TEST_F(Fichero, LinesBeyondTheFortySeventhAndAMissingFile) {
   EXPECT_EQ(ComprobarLineaSRCProyecto(gFicheroProyecto), 1);
 }
 
-TEST_F(Fichero, TheComponentCheckEmptiesLostFilesAndBuildsTheDrawingCache) {
+TEST_F(Fichero, TheComponentCheckEmptiesLostFilesAndKeepsTheDrawing) {
   ASSERT_EQ(CrearFicheroProyecto(gFicheroProyecto, kProyectoGPS), 1);
   root_.Write("\\Msl\\Obra\\Plano.dxf", "0\nEOF\n");
   root_.Write("\\Msl\\Obra\\P.pun", "P1 1 2 3 \n");
@@ -190,16 +191,15 @@ TEST_F(Fichero, TheComponentCheckEmptiesLostFilesAndBuildsTheDrawingCache) {
   ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Obra\\P.pun", kComponentePuntos), 1);
   ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Obra\\Gone.tra", kComponenteModificados), 1);
   ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Obra\\Gone2.tra", kComponenteModificados), 1);
-  fakes::dxfImportados.clear();
   ASSERT_EQ(RevisarComponentesProyecto(gFicheroProyecto), 1);
   std::string texto = root_.Read(gFicheroProyecto);
   EXPECT_NE(texto.find("TRA1=\nTRA2=\n"), std::string::npos) << "list lines keep their number";
   EXPECT_NE(texto.find("PUN=P.pun\n"), std::string::npos);
+  // The importer of this build refuses drawings: the entry stays and no
+  // half-written cache appears.
   EXPECT_NE(texto.find("DXF=Plano.dxf\n"), std::string::npos);
-  EXPECT_EQ(fakes::dxfImportados, std::vector<std::string>{"\\Msl\\Obra\\Plano.dxf"});
-  root_.Write("\\Msl\\Obra\\Plano.bin", "cache");
-  ASSERT_EQ(RevisarComponentesProyecto(gFicheroProyecto), 1);
-  EXPECT_EQ(fakes::dxfImportados.size(), 1u) << "an existing cache is not rebuilt";
+  EXPECT_FALSE(ExisteFichero("\\Msl\\Obra\\Plano.bin"));
+  EXPECT_TRUE(Boxes().empty()) << "the check itself shows nothing";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Importacion, ProgressReachesOneHundredAndEveryPointIsRead) {
     CVectorBloques<RegistroPunto> puntos;
     int pasos = 0;
     std::vector<std::string> textos;
-    ProgresoImportacion progreso{[&] { ++pasos; }, [&](const char* t) { textos.push_back(t); }};
+    ProgresoImportacion progreso{[&] { ++pasos; }, [&](const char* t) { textos.push_back(t); }, nullptr};
     ASSERT_EQ(ImportarPuntosFichero(c.ruta, puntos, progreso), 1) << c.ruta;
     EXPECT_EQ(puntos.Numero(), c.puntos) << c.ruta;
     EXPECT_EQ(pasos, 100) << c.ruta;
@@ -33,10 +33,19 @@ TEST_F(Importacion, ProgressReachesOneHundredAndEveryPointIsRead) {
   root_.Write("\\Msl\\vacio.pun", "");
   CVectorBloques<RegistroPunto> puntos;
   int pasos = 0;
-  EXPECT_EQ(ImportarPuntosFichero("\\Msl\\vacio.pun", puntos, {[&] { ++pasos; }, nullptr}), 1);
+  EXPECT_EQ(ImportarPuntosFichero("\\Msl\\vacio.pun", puntos, {[&] { ++pasos; }, nullptr, nullptr}), 1);
   EXPECT_EQ(puntos.Numero(), 0);
   EXPECT_EQ(pasos, 0);
   EXPECT_EQ(ImportarPuntosFichero("\\Msl\\none.pun", puntos, {}), 0);
+}
+
+// A stop ends the reading after the line in hand and says the file was not read whole.
+TEST_F(Importacion, AStopEndsTheReadingAfterTheCurrentLine) {
+  root_.Write("\\Msl\\c.pun", "P1 1 2 3\nP2 1 2 3\nP3 1 2 3\nP4 1 2 3\n");
+  CVectorBloques<RegistroPunto> puntos;
+  int lineas = 0;
+  EXPECT_EQ(ImportarPuntosFichero("\\Msl\\c.pun", puntos, {nullptr, nullptr, [&] { return ++lineas == 2; }}), 0);
+  EXPECT_EQ(puntos.Numero(), 2);
 }
 
 }  // namespace

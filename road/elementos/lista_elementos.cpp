@@ -7,6 +7,7 @@
 #include "road/elementos/elemento_arco.h"
 #include "road/elementos/elemento_clotoide.h"
 #include "road/elementos/elemento_recta.h"
+#include "road/elementos/piezas_encaje.h"
 #include "shell/alignment_settings.h"
 #include "shell/geometry/angulos.h"
 
@@ -260,38 +261,6 @@ int CListaElementosEje::AjustarClotoide(double L, CElementoEje* e, int forzar) {
   return 1;
 }
 
-namespace {
-
-// Travel azimuth of an arc at a point of its circle, in the arc's own sense.
-double AcimutEnCircunferencia(const CElementoArco& b, const CPunto3D& q) {
-  return NormalizarAngulo(AcimutEntrePuntos(b.Centro(), q) - b.SentidoGiro() * 100.0);
-}
-
-// The arc element from a start, start azimuth, signed record radius and the
-// point of its circle where it ends.
-bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double acimutFinal) {
-  double barrido = NormalizarAngulo((acimutFinal - acimut) * (radioRegistro > 0 ? 1 : -1));
-  if (barrido < 1e-9 || barrido > 399.9) return false;
-  RegistroElementoEje r;
-  r.Tipo = kEjeArco;
-  r.X = inicio.x;
-  r.Y = inicio.y;
-  r.Acimut = acimut;
-  r.Radio = radioRegistro;
-  r.Longitud = std::fabs(radioRegistro) * barrido * kGonARad;
-  return a.DesdeRegistro(r) == 1;
-}
-
-void FijarInicioArco(CElementoArco& y, const CPunto3D& t) {
-  y.Recalcular(y.Centro(), y.ObtenerRadio(), std::atan2(t.y - y.Centro().y, t.x - y.Centro().x), y.AnguloFinal());
-}
-
-void FijarFinArco(CElementoArco& x, const CPunto3D& t) {
-  x.Recalcular(x.Centro(), x.ObtenerRadio(), x.AnguloInicial(), std::atan2(t.y - x.Centro().y, t.x - x.Centro().x));
-}
-
-}  // namespace
-
 void CListaElementosEje::Reemplazar(int k, const CElementoEje& nuevo) {
   CElementoEje* e = Elemento(k);
   const double pk = e->ObtenerPK();
@@ -375,6 +344,7 @@ int CListaElementosEje::EncajarTrasClotoide(int i, double R) {
   // straight (i-2) - clothoid (i-1) - arc (i) - straight or arc (i+1): the
   // clothoid keeps its parameter and slides along the straight until the arc
   // of the new radius touches the element after it.
+  if (i >= 2 && i + 1 < Numero() && Elemento(i - 2)->Tipo() == kTipoArco) return EncajarTrasClotoideSobreArco(i, R);
   if (i < 2 || i + 1 >= Numero() || Elemento(i - 2)->Tipo() != kTipoRecta) return 0;
   auto* x = static_cast<CElementoRecta*>(Elemento(i - 2));
   auto* c = static_cast<CElementoClotoide*>(Elemento(i - 1));
@@ -466,7 +436,7 @@ int CListaElementosEje::EncajarTrasClotoide(int i, double R) {
 int CListaElementosEje::EncajarAntesDeClotoide(int i, double R) {
   // The mirror: the four elements reversed into a trial list, fitted there
   // with the reversed radius and copied back reversed.
-  if (i < 1 || i + 2 >= Numero() || Elemento(i + 2)->Tipo() != kTipoRecta) return 0;
+  if (i < 1 || i + 2 >= Numero() || Elemento(i + 2)->Tipo() == kTipoClotoide) return 0;
   CListaElementosEje inversa;
   for (int k = i + 2; k >= i - 1; --k) {
     CElementoEje* c = Elemento(k)->Clonar();
@@ -485,8 +455,11 @@ int CListaElementosEje::EncajarAntesDeClotoide(int i, double R) {
 }
 
 int CListaElementosEje::RehacerGrupo(int i, double R) {
-  if (i - 2 < 0 || i + 2 >= Numero()) return 0;
-  if (Elemento(i - 2)->Tipo() != kTipoRecta || Elemento(i + 2)->Tipo() != kTipoRecta) return 0;
+  const int n = Numero();
+  auto tipo = [&](int k) { return (k >= 0 && k < n) ? Elemento(k)->Tipo() : 0; };
+  if (tipo(i - 2) != kTipoRecta || tipo(i + 2) == kTipoArco) return Encajar(i, R);
+  // Without a second straight there is nothing to join to.
+  if (tipo(i + 2) != kTipoRecta) return 0;
   // The group rebuilt with the new radius and its parameters kept.
   auto* a = static_cast<CElementoArco*>(Elemento(i));
   const double antes = a->ObtenerRadio();

@@ -44,7 +44,9 @@ class CListaElementosEje : public CVectorBloques<CElementoEje*> {
   int RehacerGrupo(int i, double R);
   int ArcoEntreVecinos(int i, double R);
   int EncajarTrasClotoide(int i, double R);
+  int EncajarTrasClotoideSobreArco(int i, double R);
   int EncajarAntesDeClotoide(int i, double R);
+  int Encajar(int i, double R);
   // Puts a copy of the element at k, keeping k's station and owner.
   void Reemplazar(int k, const CElementoEje& nuevo);
 };

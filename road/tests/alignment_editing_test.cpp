@@ -15,6 +15,7 @@
 #include "shell/alignment_settings.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
+#include "shell/registry_settings.h"
 #include "shell/testing/shipped_catalogue.h"
 
 namespace {
@@ -247,7 +248,7 @@ RegistroElementoEje Reg(int tipo, const CPunto3D& p, double az, double radio, do
 }
 
 // Appends elements one after another from the previous end.
-void Encadenar(CListaElementosEje& l, std::initializer_list<RegistroElementoEje> regs) {
+void Encadenar(CListaElementosEje& l, const std::vector<RegistroElementoEje>& regs) {
   double radioPrevio = 0;
   for (RegistroElementoEje r : regs) {
     if (l.Numero() > 0) {
@@ -280,11 +281,21 @@ TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
   struct Caso {
     const char* que;
     bool espejo;
-  } casos[] = {{"clothoid before", false}, {"clothoid after", true}};
+    bool arcoFuera;  // an arc, not a straight, before the clothoid
+  } casos[] = {{"clothoid before", false, false},
+               {"clothoid after", true, false},
+               {"arc and clothoid before", false, true},
+               {"clothoid and arc after", true, true}};
   for (const auto& c : casos) {
     CListaElementosEje l;
-    Encadenar(l, {Reg(kEjeRecta, o, 10, 0, 0, 200), Reg(kEjeClotoide, o, 0, 150, 60, 24),
-                  Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    if (c.arcoFuera)
+      Encadenar(l, {Reg(kEjeArco, o, 10, 600, 0, 120), Reg(kEjeClotoide, o, 0, 150, 120, 72),
+                    Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    else
+      Encadenar(l, {Reg(kEjeRecta, o, 10, 0, 0, 200), Reg(kEjeClotoide, o, 0, 150, 60, 24),
+                    Reg(kEjeArco, o, 0, 150, 0, 100), Reg(kEjeRecta, o, 0, 0, 0, 200)});
+    CPunto3D centroFuera;
+    if (c.arcoFuera) centroFuera = static_cast<CElementoArco*>(l.Elemento(0))->Centro();
     if (c.espejo) {
       // The same road driven the other way: straight - arc - clothoid - straight.
       CListaElementosEje inversa;
@@ -311,6 +322,21 @@ TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
     l.Elemento(3)->PuntoFinal(f2);
     EXPECT_NEAR(i2.Distancia(inicio), 0, 1e-6) << c.que;
     EXPECT_NEAR(f2.Distancia(fin), 0, 1e-6) << c.que;
+    if (c.arcoFuera) {
+      // The outer arc only changed length: its joint stays on its circle.
+      const int k = c.espejo ? 3 : 0;
+      auto* fuera = static_cast<CElementoArco*>(l.Elemento(k));
+      CPunto3D j;
+      if (c.espejo)
+        fuera->PuntoInicial(j);
+      else
+        fuera->PuntoFinal(j);
+      EXPECT_NEAR(fuera->Centro().Distancia(centroFuera), 0, 1e-6) << c.que;
+      EXPECT_NEAR(j.Distancia(centroFuera), 600, 1e-6) << c.que;
+      const auto* clo = static_cast<CElementoClotoide*>(l.Elemento(c.espejo ? 2 : 1));
+      EXPECT_NEAR(std::fabs(c.espejo ? clo->RadioFinal() : clo->RadioInicial()), 600, 1e-9) << c.que;
+      EXPECT_NEAR(clo->Parametro(), 120, 1e-9) << c.que;
+    }
     // And by length: the radius is searched until the arc has it.
     const double objetivo = l.Elemento(iArco)->ObtenerLongitud() * 0.8;
     ASSERT_EQ(l.Elemento(iArco)->AjustarEnLista(objetivo), 1) << c.que;
@@ -326,6 +352,145 @@ TEST_F(Edicion, RadiusFitsNextToOneClothoidAndBetweenArcs) {
   RegistroElementoEje r;
   l.Elemento(1)->ARegistro(r, 1);
   EXPECT_NEAR(r.Radio, 130, 1e-9);
+}
+
+// Curvature (1/m, positive right) from the turn of the tangent over a short
+// step, measured on the element's points, not its fields. At the ends it is
+// the curvature half a step inside.
+constexpr double kPasoCurvatura = 0.01;
+double CurvaturaMedida(const CElementoEje& e, double d) {
+  const double h = kPasoCurvatura;
+  const double d0 = std::fmin(std::fmax(d - h / 2, 0.0), e.ObtenerLongitud() - h);
+  const double giro = NormalizarAngulo(e.AzimutEnDistancia(d0 + h) - e.AzimutEnDistancia(d0) + 200) - 200;
+  return giro * kGonARad / h;
+}
+
+TEST_F(Edicion, RadiusFitOfAClothoidGroupBetweenArcsAndStraights) {
+  const CPunto3D o(500000, 4400000, 0);
+  struct Caso {
+    const char* que;
+    std::vector<RegistroElementoEje> regs;
+    double radio;
+  } casos[] = {
+      {"arc before, straight after",
+       {Reg(kEjeArco, o, 40, 600, 0, 80), Reg(kEjeClotoide, o, 0, 200, 120, 48), Reg(kEjeArco, o, 0, 200, 0, 100),
+        Reg(kEjeClotoide, o, 0, 0, 100, 50), Reg(kEjeRecta, o, 0, 0, 0, 200)},
+       250},
+      {"straight before, arc after",
+       {Reg(kEjeRecta, o, 340, 0, 0, 200), Reg(kEjeClotoide, o, 0, 200, 100, 50), Reg(kEjeArco, o, 0, 200, 0, 100),
+        Reg(kEjeClotoide, o, 0, 600, 120, 48), Reg(kEjeArco, o, 0, 600, 0, 150)},
+       170},
+      {"left arcs on both sides",
+       {Reg(kEjeArco, o, 120, -500, 0, 120), Reg(kEjeClotoide, o, 0, -200, 110, 36.3),
+        Reg(kEjeArco, o, 0, -200, 0, 90), Reg(kEjeClotoide, o, 0, -500, 110, 36.3), Reg(kEjeArco, o, 0, -500, 0, 120)},
+       -230},
+  };
+  for (const auto& c : casos) {
+    CListaElementosEje l;
+    Encadenar(l, c.regs);
+    EsContinua(l, c.que);
+    // What must stay: the far ends, the outer arcs' circles, the parameters.
+    CPunto3D inicio, fin;
+    l.Elemento(0)->PuntoInicial(inicio);
+    l.Elemento(4)->PuntoFinal(fin);
+    RegistroElementoEje r0, r4;
+    l.Elemento(0)->ARegistro(r0, 1);
+    l.Elemento(4)->ARegistro(r4, 1);
+    const double A1 = static_cast<CElementoClotoide*>(l.Elemento(1))->Parametro();
+    const double A2 = static_cast<CElementoClotoide*>(l.Elemento(3))->Parametro();
+    CPunto3D centro0, centro4;
+    if (l.Elemento(0)->Tipo() == kTipoArco) centro0 = static_cast<CElementoArco*>(l.Elemento(0))->Centro();
+    if (l.Elemento(4)->Tipo() == kTipoArco) centro4 = static_cast<CElementoArco*>(l.Elemento(4))->Centro();
+
+    ASSERT_EQ(l.FijarRadioEnLista(c.radio, l.Elemento(2), 0), 1) << c.que;
+    EXPECT_EQ(l.modificado, 1);
+    EsContinua(l, c.que);
+    RegistroElementoEje r;
+    l.Elemento(2)->ARegistro(r, 1);
+    EXPECT_NEAR(r.Radio, c.radio, 1e-9) << c.que;
+    CPunto3D i2, f2;
+    l.Elemento(0)->PuntoInicial(i2);
+    l.Elemento(4)->PuntoFinal(f2);
+    EXPECT_NEAR(i2.Distancia(inicio), 0, 1e-6) << c.que;
+    EXPECT_NEAR(f2.Distancia(fin), 0, 1e-6) << c.que;
+    RegistroElementoEje n0, n4;
+    l.Elemento(0)->ARegistro(n0, 1);
+    l.Elemento(4)->ARegistro(n4, 1);
+    EXPECT_EQ(n0.Radio, r0.Radio) << c.que;
+    EXPECT_EQ(n4.Radio, r4.Radio) << c.que;
+    EXPECT_NEAR(n0.Acimut, r0.Acimut, 1e-9) << c.que;
+    if (l.Elemento(0)->Tipo() == kTipoArco) {
+      CPunto3D j;
+      l.Elemento(0)->PuntoFinal(j);
+      EXPECT_NEAR(j.Distancia(centro0), std::fabs(r0.Radio), 1e-6) << c.que;
+    }
+    if (l.Elemento(4)->Tipo() == kTipoArco) {
+      CPunto3D j;
+      l.Elemento(4)->PuntoInicial(j);
+      EXPECT_NEAR(j.Distancia(centro4), std::fabs(r4.Radio), 1e-6) << c.que;
+    }
+    // Curvature matches at every joint, and each clothoid's curvature grows
+    // linearly with its parameter kept: L = A^2 * (change of curvature),
+    // measured over the length between the two half steps.
+    for (int k = 0; k + 1 < l.Numero(); ++k) {
+      const double antes = CurvaturaMedida(*l.Elemento(k), l.Elemento(k)->ObtenerLongitud());
+      const double despues = CurvaturaMedida(*l.Elemento(k + 1), 0);
+      EXPECT_NEAR(antes, despues, 2e-5) << c.que << " joint " << k;
+    }
+    EXPECT_NEAR(CurvaturaMedida(*l.Elemento(2), l.Elemento(2)->ObtenerLongitud() / 2), 1 / c.radio, 1e-6) << c.que;
+    const double As[] = {A1, A2};
+    for (int k : {1, 3}) {
+      const CElementoEje& e = *l.Elemento(k);
+      const double dk = CurvaturaMedida(e, e.ObtenerLongitud()) - CurvaturaMedida(e, 0);
+      EXPECT_NEAR(e.ObtenerLongitud() - kPasoCurvatura, As[k / 2] * As[k / 2] * std::fabs(dk), 1e-4)
+          << c.que << " clothoid " << k;
+    }
+    // The same group fitted by a target length of the arc.
+    const double objetivo = l.Elemento(2)->ObtenerLongitud() * 1.2;
+    ASSERT_EQ(l.Elemento(2)->AjustarEnLista(objetivo), 1) << c.que;
+    EXPECT_NEAR(l.Elemento(2)->ObtenerLongitud(), objetivo, 0.0002) << c.que;
+    EsContinua(l, c.que);
+  }
+}
+
+TEST_F(Edicion, ClothoidGroupFitThatCannotConvergeChangesNothing) {
+  const CPunto3D o(500000, 4400000, 0);
+  struct Caso {
+    const char* que;
+    int iteraciones;
+    bool primeroRecta;
+  } casos[] = {
+      {"no passes allowed", 0, false},
+      // The group starts the alignment: its first clothoid cannot move, and
+      // one length cannot bring the two centres together.
+      {"fixed first clothoid", 256, true},
+  };
+  for (const auto& c : casos) {
+    CValorRegistro(kSubclaveEje, "IteracionesEncaje").EscribirEntero(c.iteraciones);
+    std::vector<RegistroElementoEje> regs;
+    if (!c.primeroRecta) regs.push_back(Reg(kEjeArco, o, 40, 600, 0, 80));
+    regs.push_back(Reg(kEjeClotoide, o, 40, 200, c.primeroRecta ? 100 : 120, c.primeroRecta ? 50 : 48));
+    for (const auto& r : {Reg(kEjeArco, o, 0, 200, 0, 100), Reg(kEjeClotoide, o, 0, 0, 100, 50),
+                          Reg(kEjeRecta, o, 0, 0, 0, 200)})
+      regs.push_back(r);
+    CListaElementosEje l;
+    Encadenar(l, regs);
+    const int iArco = c.primeroRecta ? 1 : 2;
+    std::vector<RegistroElementoEje> antes;
+    for (int k = 0; k < l.Numero(); ++k) {
+      antes.emplace_back();
+      l.Elemento(k)->ARegistro(antes.back(), 1);
+    }
+    EXPECT_EQ(l.FijarRadioEnLista(250, l.Elemento(iArco), 0), 0) << c.que;
+    EXPECT_EQ(l.modificado, 0);
+    for (int k = 0; k < l.Numero(); ++k) {
+      RegistroElementoEje r;
+      l.Elemento(k)->ARegistro(r, 1);
+      const double a[] = {r.X, r.Y, r.Acimut, r.Radio, r.Parametro, r.Longitud};
+      const double b[] = {antes[k].X, antes[k].Y, antes[k].Acimut, antes[k].Radio, antes[k].Parametro, antes[k].Longitud};
+      for (int j = 0; j < 6; ++j) EXPECT_EQ(a[j], b[j]) << c.que << " element " << k << " field " << j;
+    }
+  }
 }
 
 }  // namespace

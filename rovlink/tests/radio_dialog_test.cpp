@@ -163,8 +163,6 @@ TEST_F(RadioScreen, ConfigurationEntryPoints) {
   Link(kRover).status.field[5] = 70;
   EXPECT_EQ(showConfig(nullptr, 1), 0) << "NTRIP screen not available";
   EXPECT_EQ(configureNtrip(nullptr, 1), 0);
-  Link(kRover).receiverKind = 3;
-  EXPECT_EQ(showConfig(nullptr, 1), 0) << "receiver configuration screen not available";
   EXPECT_EQ(ui::Failures(), std::vector<std::string>{}) << "nothing was shown";
   EXPECT_EQ(Lib().dialogOpen.load(), 0);
 }

@@ -42,6 +42,23 @@ const Tecla kTeclas[] = {
     {2505, "]", "|", kSimbolo}, {2506, "#", "$", kSimbolo}, {2507, "^", "%", kSimbolo}, {2511, "\xC7", "=", kSimbolo},
 };
 
+// On a landscape screen the number block moves beside the letters and the
+// symbols into two rows below the space bar, so every key stays on screen
+// (dialog units, like the template).
+struct Lugar {
+  int id, x, y, cx, cy;
+};
+const Lugar kApaisado[] = {
+    {2483, 145, 48, 13, 11}, {2484, 160, 48, 13, 11}, {2485, 175, 48, 13, 11},
+    {2486, 145, 62, 13, 11}, {2487, 160, 62, 13, 11}, {2488, 175, 62, 13, 11},
+    {2489, 145, 76, 13, 11}, {2490, 160, 76, 13, 11}, {2491, 175, 76, 13, 11},
+    {2492, 145, 90, 13, 11}, {2493, 160, 90, 13, 11}, {2494, 175, 90, 13, 11},
+    {2496, 0, 120, 13, 10},   {2497, 15, 120, 13, 10},  {2498, 30, 120, 13, 10},  {2508, 45, 120, 13, 10},
+    {2499, 60, 120, 13, 10},  {2500, 75, 120, 13, 10},  {2501, 90, 120, 13, 10},  {2509, 105, 120, 13, 10},
+    {2502, 0, 131, 13, 10},   {2503, 15, 131, 13, 10},  {2504, 30, 131, 13, 10},  {2510, 45, 131, 13, 10},
+    {2505, 60, 131, 13, 10},  {2506, 75, 131, 13, 10},  {2507, 90, 131, 13, 10},  {2511, 105, 131, 13, 10},
+};
+
 const Tecla* BuscarTecla(int id) {
   for (const Tecla& t : kTeclas)
     if (t.id == id) return &t;
@@ -80,6 +97,8 @@ BOOL CTecladoPantalla::OnInitDialog() {
   // The title-bar pictures are a little wider than their place.
   aceptar_.SizeToContent();
   cancelar_.SizeToContent();
+  ancho_ = ancho;
+  if (ancho > alto) Apaisar(ancho);
   AplicarDisposicion();
   HWND edicion = ::GetDlgItem(m_hWnd, kIdEdicion);
   if (!texto_.empty()) ::SetWindowText(edicion, texto_.c_str());
@@ -87,6 +106,16 @@ BOOL CTecladoPantalla::OnInitDialog() {
   ::PostMessage(edicion, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
   if (etiqueta_[0]) SetDlgItemText(kIdEtiqueta, etiqueta_);
   return FALSE;  // the focus is set
+}
+
+void CTecladoPantalla::Apaisar(int ancho) {
+  for (const Lugar& l : kApaisado) {
+    RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
+    if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  }
+  RECT ok;
+  ::GetWindowRect(aceptar_.m_hWnd, &ok);
+  ::MoveWindow(aceptar_.m_hWnd, ancho - (ok.right - ok.left), 0, ok.right - ok.left, ok.bottom - ok.top, FALSE);
 }
 
 void CTecladoPantalla::AplicarDisposicion() {
@@ -175,7 +204,7 @@ void CTecladoPantalla::OnOK() {
 
 void CTecladoPantalla::OnPaint() {
   CPaintDC dc(this);
-  RECT franja{0, 0, 240, 22};
+  RECT franja{0, 0, ancho_ > 240 ? ancho_ : 240, 22};
   HBRUSH gris = ::CreateSolidBrush(RGB(174, 174, 174));
   ::FillRect(dc, &franja, gris);
   ::DeleteObject(gris);

@@ -31,6 +31,7 @@ class CTecladoPantalla : public CDialog {
 
  private:
   void AplicarDisposicion();
+  void Apaisar(int ancho);
   void Escribir(int id);
   void Mover(int sentido);
   void Borrar();
@@ -39,4 +40,5 @@ class CTecladoPantalla : public CDialog {
   char etiqueta_[257] = "";
   std::string texto_;
   CBotonBitmap aceptar_, cancelar_;
+  int ancho_ = 240;
 };

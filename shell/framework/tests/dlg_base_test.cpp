@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/automation/automation.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/resources.h"
 #include "platform/ui/dialog.h"
 #include "shell/framework/dlg_base.h"
@@ -293,4 +294,46 @@ TEST_F(DlgBase, BaseScreenCapture) {
   s.Capture(std::string(FIELDORA_BIN_DIR) + "/screen-base.png").Close();
   auto_::Run(std::move(s));
   dlg.DoModal();
+}
+
+TEST_F(DlgBase, KeyNavigationRunsTheHighlightedButton) {
+  // Two menu buttons side by side; the first starts highlighted.
+  for (bool navegacion : {true, false}) {
+    SCOPED_TRACE(navegacion);
+    gLlamadas[1] = gLlamadas[2] = 0;
+    CDlgPrueba dlg(9101);
+    dlg.ActivarNavegacionTeclado(navegacion);
+    dlg.AnadirBotonMenu(763, 761, 762, "", 0, 0, 0, 0, 0, Contar, nullptr, 1);
+    dlg.AnadirBotonMenu(867, 865, 866, "", 0, 0, 0, 0, 0, Contar, nullptr, 2);
+    auto_::Script s;
+    s.PressKey(VK_RIGHT).PressKey(VK_RETURN);
+    if (navegacion) s.Close();  // without navigation Enter ends the screen
+    auto_::Run(std::move(s));
+    dlg.DoModal();
+    EXPECT_EQ(gLlamadas[1], 0);
+    EXPECT_EQ(gLlamadas[2], navegacion ? 1 : 0);
+  }
+}
+
+TEST_F(DlgBase, NotFullScreenKeepsItsSizeInABlueFrame) {
+  std::string error;
+  ASSERT_TRUE(LoadDialogTemplates(nullptr, "DIALOG 9102 0 0 100 60 \"Caja\"\nFONT 9 \"Arial\"\nEND\n", &error));
+  CDlgPrueba dlg(9102);
+  dlg.FijarPantallaCompleta(false);
+  RECT r{}, esperado = DialogUnitsToPixels(9, 0, 0, 100, 60);
+  COLORREF esquina = 0;
+  auto_::Script s;
+  s.Do([&] {
+    ::GetClientRect(dlg.m_hWnd, &r);
+    ::UpdateWindow(dlg.m_hWnd);
+    HDC dc = ::GetDC(dlg.m_hWnd);
+    esquina = ::GetPixel(dc, 0, 0);
+    ::ReleaseDC(dlg.m_hWnd, dc);
+  });
+  s.Close();
+  auto_::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_EQ(r.right, esperado.right);
+  EXPECT_EQ(r.bottom, esperado.bottom);
+  EXPECT_EQ(esquina, static_cast<COLORREF>(0xFF0000));
 }

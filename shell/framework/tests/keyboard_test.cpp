@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/automation/automation.h"
 #include "platform/ui/dialog.h"
@@ -99,4 +100,35 @@ TEST(TecladoPantalla, CapitalsLayoutLastsToTheNextOpening) {
   EXPECT_EQ(t.DoModal(), IDOK);
   EXPECT_EQ(segunda, "Qabc");
   EXPECT_EQ(t.Texto(), "");  // OK with an empty edit gives an empty text
+}
+
+TEST(TecladoPantalla, EveryKeyStaysOnScreenInBothOrientations) {
+  for (auto [ancho, alto] : {std::pair{240, 320}, std::pair{320, 240}}) {
+    SCOPED_TRACE(ancho);
+    auto_::Session sesion(ancho, alto);
+    CTecladoPantalla t(nullptr);
+    auto_::Script s;
+    s.Do([&, ancho = ancho, alto = alto] {
+      HWND dlg = auto_::ActiveDialog();
+      std::vector<RECT> teclas;
+      for (HWND h = ::GetWindow(dlg, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        RECT r;
+        ::GetWindowRect(h, &r);
+        EXPECT_GE(r.left, 0) << ::GetDlgCtrlID(h);
+        EXPECT_GE(r.top, 0) << ::GetDlgCtrlID(h);
+        EXPECT_LE(r.right, ancho) << ::GetDlgCtrlID(h);
+        EXPECT_LE(r.bottom, alto) << ::GetDlgCtrlID(h);
+        for (const RECT& o : teclas) {
+          RECT i;
+          EXPECT_FALSE(::IntersectRect(&i, &r, &o)) << ::GetDlgCtrlID(h) << " overlaps another key";
+        }
+        teclas.push_back(r);
+      }
+      EXPECT_EQ(teclas.size(), 64u);
+    });
+    if (ancho > alto) s.Capture(std::string(FIELDORA_BIN_DIR) + "/screen-keyboard-landscape.png");
+    s.Click(CTecladoPantalla::kIdCancelar);
+    auto_::Run(std::move(s));
+    EXPECT_EQ(t.DoModal(), IDCANCEL);
+  }
 }

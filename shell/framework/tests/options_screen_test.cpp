@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/automation/automation.h"
+#include "platform/core/msgbox.h"
+#include "platform/core/text.h"
+#include "platform/testing/temp_root.h"
+#include "shell/framework/hot_key_screen.h"
+#include "shell/framework/options_screen.h"
+#include "shell/message_catalogue.h"
+#include "shell/settings_record.h"
+#include "shell/testing/shipped_catalogue.h"
+
+namespace auto_ = plat::automation;
+
+namespace {
+
+class Opciones : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell_testing::InstallShippedCatalogues(root_, "es");
+    for (int n = 0; n < 2; ++n) ASSERT_EQ(CargarCatalogoMensajes(n), 1);
+    root_.Write("\\Msl\\config.txt", "");  // the data folder the settings go to
+    gConfiguracion = RegistroConfiguracion{};
+    plat::ClearRecordedMessageBoxes();
+  }
+  static RegistroConfiguracion Guardada() {
+    RegistroConfiguracion r;
+    r.TeclaRapida = -1;
+    CargarConfiguracion(r);
+    return r;
+  }
+  static int Cajas(const char* texto) {
+    int n = 0;
+    for (const auto& m : plat::RecordedMessageBoxes()) n += m.text == texto;
+    return n;
+  }
+  // OK and Cancel of the title bar.
+  static constexpr POINT kAceptar{230, 10}, kCancelar{10, 10};
+
+  plat::testing::TempRoot root_;
+  shell_testing::CatalogueGuard guard_;
+  auto_::Session session_;
+};
+
+}  // namespace
+
+TEST_F(Opciones, LanguageChoiceIsSavedAndASwitchIsAnnouncedOnce) {
+  struct Caso {
+    const char* guardado;
+    int seleccionInicial;
+    int eleccion;
+    const char* idioma;
+    int avisos;
+  };
+  const Caso casos[] = {
+      {"ES", 1, 0, "en", 1},  // upper-case "ES" is Spanish; switching to English tells when it applies
+      {"es", 1, 1, "es", 0},  // the same language says nothing
+      {"en", 0, 1, "es", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.guardado);
+    plat::ClearRecordedMessageBoxes();
+    plat::CopyBounded(gConfiguracion.Idioma, sizeof gConfiguracion.Idioma, c.guardado);
+    gConfiguracion.MostrarTeclado = 1;
+    CDlgOpciones dlg(nullptr);
+    int seleccion = -2;
+    std::string etiqueta;
+    auto_::Script s;
+    s.Do([&] {
+      seleccion = static_cast<int>(::SendMessage(auto_::Control(2407), CB_GETCURSEL, 0, 0));
+      etiqueta = auto_::Text(2406);
+      EXPECT_TRUE(auto_::IsChecked(2403));
+    });
+    s.SelectCombo(2407, c.eleccion).Click(2403).ClickAt(kAceptar.x, kAceptar.y);
+    if (c.avisos) s.AnswerBox(IDOK, ObtenerMensaje(1, 5, 89));
+    auto_::Run(std::move(s));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(seleccion, c.seleccionInicial);
+    EXPECT_EQ(etiqueta, "Idioma");
+    EXPECT_STREQ(gConfiguracion.Idioma, c.idioma);
+    EXPECT_EQ(gConfiguracion.MostrarTeclado, 0);
+    EXPECT_STREQ(Guardada().Idioma, c.idioma);
+    EXPECT_EQ(Guardada().MostrarTeclado, 0);
+    EXPECT_EQ(Cajas(ObtenerMensaje(1, 5, 89)), c.avisos);
+  }
+}
+
+TEST_F(Opciones, CapturedHotKeyIsSavedAtOnceAndRefusedKeysKeepTheOld) {
+  struct Caso {
+    UINT tecla;
+    int guardada;
+    bool error;
+  };
+  const Caso casos[] = {
+      {193, 193, false},        // the first application button, the default
+      {'A', 'A', false},
+      {VK_ESCAPE, 'A', true},   // refused: the old key stays
+      {VK_BACK, 'A', true},
+      {VK_DELETE, 'A', true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecla);
+    plat::ClearRecordedMessageBoxes();
+    CDlgOpciones dlg(nullptr);
+    std::string texto, titulo;
+    auto_::Script s;
+    s.Click(2404).Do([&] {
+      EXPECT_EQ(plat::ui::DialogTemplateId(auto_::ActiveDialog()), 389);
+      titulo = auto_::Text(1231);
+    });
+    s.PressKey(c.tecla);
+    if (c.error) s.AnswerBox(IDOK, ObtenerMensaje(0, 2, 94));
+    s.Do([&] { texto = auto_::Text(2405); });
+    s.ClickAt(kCancelar.x, kCancelar.y);  // the key was saved already
+    auto_::Run(std::move(s));
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(titulo, ObtenerMensaje(0, 2, 93));
+    EXPECT_EQ(gConfiguracion.TeclaRapida, c.guardada);
+    EXPECT_EQ(Guardada().TeclaRapida, c.guardada);
+    EXPECT_EQ(texto, "C\xF3" "digo de tecla: " + std::to_string(c.guardada));
+    EXPECT_EQ(Cajas(ObtenerMensaje(0, 2, 94)), c.error ? 1 : 0);
+  }
+}
+
+TEST_F(Opciones, Captures) {
+  CDlgOpciones dlg(nullptr);
+  auto_::Script s;
+  s.Capture(std::string(FIELDORA_BIN_DIR) + "/screen-options.png").Click(2404);
+  s.Capture(std::string(FIELDORA_BIN_DIR) + "/screen-hot-key.png").PressKey('B').ClickAt(kCancelar.x, kCancelar.y);
+  auto_::Run(std::move(s));
+  dlg.DoModal();
+}
