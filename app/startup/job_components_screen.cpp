@@ -52,6 +52,18 @@ std::string EtiquetaFila(const FilaComponente& f) {
   return b;
 }
 
+// On a landscape screen the two commands stand beside the list (dialog
+// units, like the template), so everything stays on screen.
+struct Lugar {
+  int id, x, y, cx, cy;
+};
+const Lugar kApaisado[] = {
+    {CDlgComponentes::kIdProyecto, 3, 25, 179, 12},
+    {CDlgComponentes::kIdLista, 3, 41, 133, 96},
+    {CDlgComponentes::kIdSeleccionar, 140, 41, 42, 15},
+    {CDlgComponentes::kIdSuprimir, 140, 60, 42, 15},
+};
+
 void NoDisponible() { MensajeInformacion(ObtenerMensaje(0, 11, 1)); }
 
 void Abrir(const std::function<void()>& dialogo) {
@@ -87,6 +99,12 @@ BOOL CDlgComponentes::OnInitDialog() {
   AnadirBotonAceptar();
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) {
+    for (const Lugar& l : kApaisado) {
+      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
+      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    }
+  }
   SetDlgItemText(kIdProyecto, gFicheroProyecto);
   SetDlgItemText(kIdEtiqueta, ObtenerMensaje(3, 7, 1));
   SetDlgItemText(kIdSeleccionar, ObtenerMensaje(0, 1, 19));

@@ -21,6 +21,23 @@ namespace {
 // Posted by the worker when the screen has been up for 750 ms.
 constexpr UINT kMensajeDescribir = WM_APP + 2;
 
+// On a landscape screen the fields stand in two columns (dialog units, like
+// the template), so everything stays on screen.
+struct Lugar {
+  int id, x, y, cx, cy;
+};
+const Lugar kApaisado[] = {
+    {CDlgPropiedadesProyecto::kIdEtiquetaProyecto, 3, 15, 179, 9},
+    {CDlgPropiedadesProyecto::kIdProyecto, 3, 25, 179, 12},
+    {CDlgPropiedadesProyecto::kIdEtiquetaSistemas, 3, 42, 83, 9},
+    {CDlgPropiedadesProyecto::kIdCambiarSistemas, 88, 40, 22, 12},
+    {CDlgPropiedadesProyecto::kIdDescripcion, 3, 54, 107, 44},
+    {CDlgPropiedadesProyecto::kIdEtiquetaLocal, 114, 42, 68, 9},
+    {CDlgPropiedadesProyecto::kIdSistemaLocal, 114, 54, 68, 70},
+    {CDlgPropiedadesProyecto::kIdEtiquetaCodigos, 3, 103, 179, 9},
+    {CDlgPropiedadesProyecto::kIdCodigos, 3, 113, 179, 12},
+};
+
 DialogoSistemasProyecto& Dialogo() {
   static DialogoSistemasProyecto d;
   return d;
@@ -74,6 +91,12 @@ BOOL CDlgPropiedadesProyecto::OnInitDialog() {
   AnadirBotonAceptar();
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) {
+    for (const Lugar& l : kApaisado) {
+      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
+      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    }
+  }
   SetDlgItemText(kIdProyecto, gFicheroProyecto);
   GetDlgItem(kIdCambiarSistemas)->EnableWindow(FALSE);
   SetDlgItemText(kIdEtiquetaProyecto, ObtenerMensaje(1, 1, 1));

@@ -1,0 +1,61 @@
+// The job screens on a landscape screen: every control stays on screen.
+#include <functional>
+#include <string>
+
+#include "app/startup/job_components_screen.h"
+#include "app/startup/job_properties_screen.h"
+#include "app/tests/app_fixture.h"
+#include "platform/automation/automation.h"
+#include "platform/core/files.h"
+#include "project/job_file.h"
+
+namespace {
+
+namespace ui = plat::automation;
+
+TEST_F(AplicacionTest, JobScreensKeepEveryControlOnALandscapeScreen) {
+  Catalogos("es");
+  ui::Session session(320, 240);
+  ASSERT_TRUE(CreateDirectory("\\Msl\\Obra"));
+  std::snprintf(gFicheroProyecto, sizeof gFicheroProyecto, "\\Msl\\Obra\\Obra.prj");
+  ASSERT_EQ(CrearFicheroProyecto(gFicheroProyecto, kProyectoGPS), 1);
+  root_.Write(std::string(gCarpetaDatosIdioma) + "qov.bdc", "");
+  CDlgBase::FijarTecladoPantalla(false);
+  struct Caso {
+    const char* pantalla;
+    std::vector<int> controles;
+    std::function<INT_PTR()> ejecutar;
+  } casos[] = {
+      {"componentes",
+       {1059, 1049, 1562, 1339, 1238},
+       [] {
+         CDlgComponentes d;
+         return d.DoModal();
+       }},
+      {"propiedades",
+       {1958, 1959, 2260, 1261, 1510, 2256, 2254, 2252, 2253},
+       [] {
+         CDlgPropiedadesProyecto d;
+         return d.DoModal();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pantalla);
+    ui::Script s;
+    s.Do([&] {
+      for (int id : c.controles) {
+        RECT r{};
+        ASSERT_TRUE(GetWindowRect(ui::Control(id), &r)) << id;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 22 && r.right <= 320 && r.bottom <= 240)
+            << id << " at " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+      }
+    });
+    s.Close();
+    ui::Run(s);
+    EXPECT_EQ(c.ejecutar(), IDCANCEL);
+  }
+  CDlgBase::FijarTecladoPantalla(true);
+  EXPECT_TRUE(ui::Failures().empty());
+}
+
+}  // namespace
