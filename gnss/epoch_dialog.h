@@ -28,6 +28,8 @@ class CDlgEpocas : public CDlgBase {
   BOOL OnInitDialog() override;
   // Asks the worker to stop; the timer closes the window once it has.
   void OnCancel() override;
+  // Enter does not close it: only the timer does.
+  void OnOK() override {}
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -59,6 +59,7 @@ TEST_F(EpochScreens, TheCounterRisesOnceASecondAndTheScreenClosesItselfWithTheMe
   auto_::Script s;
   s.Advance(400).Do([&] { contador[0] = auto_::Text(CDlgEpocas::kIdContador); });
   s.Advance(200).Do([&] { contador[1] = auto_::Text(CDlgEpocas::kIdContador); });
+  s.PressKey(VK_RETURN);  // does not close it
   for (int i = 2; i <= 5; ++i) s.Advance(1000).Do([&, i] { contador[i] = auto_::Text(CDlgEpocas::kIdContador); });
   s.Advance(1000);  // the last pause ends at 5.5 s, and so does the screen
   auto_::Run(std::move(s));
