@@ -7,6 +7,16 @@
 
 namespace {
 
+// On a landscape screen the list is wider and shorter (dialog units, like
+// the template), so the summary stays on screen.
+struct Lugar {
+  int id, x, y, cx, cy;
+};
+const Lugar kApaisado[] = {
+    {CDlgListaEpocas::kIdLista, 2, 15, 181, 96},
+    {CDlgListaEpocas::kIdResumen, 2, 114, 181, 20},
+};
+
 void Real(char* texto, std::size_t n, double v) {
   if (v == kGPSSinValor) std::snprintf(texto, n, "?");
   else std::snprintf(texto, n, "%0.3lf", v);
@@ -24,6 +34,12 @@ CDlgListaEpocas::CDlgListaEpocas(CWnd* padre, CVectorBloques<EpocaGPS>* epocas)
 BOOL CDlgListaEpocas::OnInitDialog() {
   CDlgBase::OnInitDialog();
   rellenando_ = 1;
+  if (anchoPantalla_ > altoPantalla_) {
+    for (const Lugar& l : kApaisado) {
+      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
+      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    }
+  }
   lista_.SubclassDlgItem(kIdLista, this);
   lista_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   struct Columna {

@@ -177,4 +177,33 @@ TEST_F(EpochScreens, CancelInTheListTakesNoPoint) {
   EXPECT_EQ(auto_::Failures(), std::vector<std::string>{});
 }
 
+TEST_F(EpochScreens, BothScreensKeepTheirControlsOnScreenInEitherOrientation) {
+  struct Caso {
+    int ancho, alto;
+  } casos[] = {{240, 320}, {320, 240}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ancho);
+    auto_::Session pantalla(c.ancho, c.alto);
+    gNumeroEpocas = 1;
+    CDlgEpocas dlg(nullptr);
+    dlg.lista = 1;
+    auto dentro = [&](int id) {
+      RECT r{};
+      ASSERT_TRUE(GetWindowRect(auto_::Control(id), &r)) << id;
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= c.ancho && r.bottom <= c.alto)
+          << id << " at " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    };
+    auto_::Script s;
+    s.Advance(600).Do([&] { dentro(CDlgEpocas::kIdContador); });
+    s.Advance(1500).Do([&] {
+      dentro(CDlgListaEpocas::kIdLista);
+      dentro(CDlgListaEpocas::kIdResumen);
+      TocarTitulo(false);
+    });
+    auto_::Run(std::move(s));
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(auto_::Failures(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
