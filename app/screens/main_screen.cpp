@@ -1,6 +1,7 @@
 #include "app/screens/main_screen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/startup/menu_trees.h"
 #include "drivers/gps/mensaje_gps.h"
@@ -68,6 +69,16 @@ void BotonReplanteo(void* contexto, int) {
   if (ConstruirMenuReplanteo(l, LeerEstadoMenus())) MostrarLista(static_cast<CDlgMenuPrincipal*>(contexto), l);
 }
 
+// The job file's name without folder and extension; empty without a job.
+std::string TituloProyecto() {
+  char titulo[kLongitudRutaProyecto] = "";
+  if (gFicheroProyecto[0]) {
+    NombreDeRuta(titulo, gFicheroProyecto);
+    QuitarExtension(titulo);
+  }
+  return titulo;
+}
+
 // Exit with the job's block unsaved loses its antenna height: leave only
 // when the surveyor says so.
 bool SalirSinBloque(HWND ventana) {
@@ -78,12 +89,7 @@ bool SalirSinBloque(HWND ventana) {
 }  // namespace
 
 CDlgMenuPrincipal::CDlgMenuPrincipal(CWnd* padre) : CDlgBase(kPlantilla, padre) {
-  char titulo[kLongitudRutaProyecto] = "";
-  if (gFicheroProyecto[0]) {
-    NombreDeRuta(titulo, gFicheroProyecto);
-    QuitarExtension(titulo);
-  }
-  FijarTitulo(titulo);
+  FijarTitulo(TituloProyecto().c_str());
   LeerEstiloDialogos(gCarpetaDatos);
 
   // The caption runs along the foot of the 100 x 70 button pictures, which
@@ -150,6 +156,11 @@ LRESULT CDlgMenuPrincipal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     return 0;
   }
   return CDlgBase::WindowProc(message, wParam, lParam);
+}
+
+void CDlgMenuPrincipal::ActualizarTitulo() {
+  FijarTitulo(TituloProyecto().c_str());
+  RedibujarTitulo();
 }
 
 int CDlgMenuPrincipal::CambiarBotonMenu(int idActual, int normal, int pulsado, int resaltado, const char* texto) {

@@ -24,6 +24,9 @@ class CDlgMenuPrincipal : public CDlgBase {
   void OnCancel() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The title names the current job (after a job command changed it).
+  void ActualizarTitulo();
+
   // The receiver bar's refresh: a menu button found by its current id takes
   // new pictures (and caption, unless null) and the normal picture's id; a
   // bottom-bar item takes a picture (and caption). Each is redrawn only

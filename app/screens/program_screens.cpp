@@ -6,6 +6,8 @@
 #include "app/screens/main_screen.h"
 #include "app/screens/splash_screen.h"
 #include "app/startup/application.h"
+#include "app/startup/job_life_cycle.h"
+#include "app/startup/job_properties_screen.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 
@@ -40,14 +42,29 @@ PantallasAplicacion Pantallas(std::function<void(const char*)> antes) {
   return p;
 }
 
+// The job life cycle's properties screen, in its mode for a new job.
+void InstalarDialogosProyecto() {
+  DialogosProyecto d;
+  d.propiedadesProyecto = [](bool nuevo) {
+    CDlgPropiedadesProyecto dlg;
+    dlg.FijarProyectoNuevo(nuevo);
+    return dlg.DoModal() == IDOK;
+  };
+  FijarDialogosProyecto(std::move(d));
+}
+
 }  // namespace
 
-void InstalarPantallasPrograma() { FijarPantallasAplicacion(Pantallas(nullptr)); }
+void InstalarPantallasPrograma() {
+  FijarPantallasAplicacion(Pantallas(nullptr));
+  InstalarDialogosProyecto();
+}
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
   namespace a = plat::automation;
   a::Session sesion;
   a::SetFailureHandler([](const std::string&) {});
+  InstalarDialogosProyecto();
   FijarPantallasAplicacion(Pantallas([carpeta](const char* pantalla) {
     std::string p = pantalla;
     a::Script s;

@@ -1,37 +1,67 @@
 #include "app/startup/menu_handlers.h"
 
+#include "app/screens/main_screen.h"
+#include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
+#include "app/startup/job_properties_screen.h"
+#include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
+#include "shell/units/units_screen.h"
 
 namespace {
 
 void NoDisponible() { MensajeInformacion(ObtenerMensaje(0, 11, 1)); }
 
+// The main screen is every command's context and the parent of its screen.
+CDlgMenuPrincipal* Principal(void* contexto) { return static_cast<CDlgMenuPrincipal*>(contexto); }
+
+void RefrescarTitulo(void* contexto) {
+  if (contexto) Principal(contexto)->ActualizarTitulo();
+}
+
+template <class Pantalla>
+void Abrir(void* contexto) {
+  Pantalla dlg(Principal(contexto));
+  dlg.DoModal();
+}
+
 }  // namespace
 
-void MenuNuevoProyecto(void*, int) {
+void MenuNuevoProyecto(void* contexto, int) {
   if (!SelectorFicheroDisponible()) return NoDisponible();
   CrearCarpetaProyecto();
+  RefrescarTitulo(contexto);
 }
 
-void MenuSeleccionarProyecto(void*, int) {
+void MenuSeleccionarProyecto(void* contexto, int) {
   if (!SelectorFicheroDisponible()) return NoDisponible();
-  SeleccionarProyecto();
+  if (SeleccionarProyecto()) RefrescarTitulo(contexto);
 }
+
+void MenuPropiedadesProyecto(void* contexto, int) {
+  // The open job's own block, not the codes of a job being created.
+  CDlgPropiedadesProyecto dlg(Principal(contexto));
+  dlg.FijarProyectoNuevo(false);
+  dlg.DoModal();
+  RefrescarTitulo(contexto);
+}
+
+void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(contexto); }
+void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
+void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \
   void nombre(void*, int) { NoDisponible(); }
 #define FIELDORA_MENU_CON_PANTALLA(X)                                                                           \
-  X(MenuPropiedadesProyecto) X(MenuOpciones) X(MenuUnidades)                                                  \
   X(MenuTomaDatos) X(MenuOpcionesReplanteo) X(MenuSRCProyectados) X(MenuSRCGeograficos)                       \
   X(MenuSRCGeocentricos) X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales)                 \
   X(MenuTransformacionesGeodesicas) X(MenuTransformacionesVerticales) X(MenuElipsoides)                       \
   X(MenuNuevoSistemaLocal) X(MenuSistemasLocales) X(MenuCargarSistemaLocal) X(MenuBorrarSistemaLocal)         \
   X(MenuAplicarSistemaLocal) X(MenuSituarSistemaLocal) X(MenuSeleccionarCodigos) X(MenuTablaCodigos)          \
   X(MenuCodigosToma) X(MenuNuevaBibliotecaCodigos) X(MenuNuevoFicheroCodigos) X(MenuBorrarCodigos)            \
-  X(MenuSonidos) X(MenuEcosonda) X(MenuDistanciometro) X(MenuComponentesProyecto) X(MenuVerSuperficie)        \
+  X(MenuSonidos) X(MenuEcosonda) X(MenuDistanciometro) X(MenuVerSuperficie)                                 \
   X(MenuSeleccionarSuperficie) X(MenuBorrarSuperficie) X(MenuVerCartografia) X(MenuImportarDxf)               \
   X(MenuBorrarCacheDxf) X(MenuCapasShape) X(MenuWms) X(MenuArbolCapas) X(MenuTablaResultados)                 \
   X(MenuConvertirResultados) X(MenuSeleccionarResultados) X(MenuNuevoResultados) X(MenuBorrarResultados)      \

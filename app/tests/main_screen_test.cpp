@@ -41,7 +41,7 @@ TEST_F(PantallaPrincipal, EachMenuButtonOpensItsMenuAndACommandRuns) {
   }
   s.PressKey(VK_UP).PressKey(VK_UP).PressKey(VK_LEFT);
   // A command whose screen is not in this build says so.
-  s.PressKey(VK_RETURN).ChoosePopup(M(1, 4, 111)).AnswerBox(IDOK, M(0, 11, 1));
+  s.PressKey(VK_RETURN).ChoosePopup(M(1, 4, 113)).AnswerBox(IDOK, M(0, 11, 1));
   s.Close().AnswerBox(IDYES, M(1, 4, 39));
   a::Run(std::move(s));
   dlg.DoModal();
@@ -54,6 +54,31 @@ TEST_F(PantallaPrincipal, EachMenuButtonOpensItsMenuAndACommandRuns) {
   ASSERT_EQ(primeras.size(), esperadas.size());
   // A submenu shows as "Submenu>Entry".
   for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(primeras[i].rfind(esperadas[i], 0), 0u) << primeras[i];
+}
+
+// The job commands whose screens exist open them over the main screen.
+TEST_F(PantallaPrincipal, JobCommandsOpenTheirScreens) {
+  Trabajo("Presa");
+  CDlgMenuPrincipal dlg;
+  struct Orden {
+    std::string texto;
+    int plantilla;
+  };
+  const Orden ordenes[] = {{M(1, 4, 111), 884}, {" " + M(0, 7, 26), 895}, {M(0, 9, 10), 565}};
+  std::vector<int> abiertas;
+  a::Script s;
+  for (const auto& o : ordenes) {
+    s.PressKey(VK_RETURN).ChoosePopup(o.texto);
+    // The properties of a job without a code library say so as they open.
+    if (o.plantilla == 884) s.AnswerBox(IDOK, M(0, 10, 11));
+    s.Advance(1000);
+    s.Do([&] { abiertas.push_back(plat::ui::DialogTemplateId(a::ActiveDialog())); }).Close();
+  }
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  EXPECT_EQ(abiertas, (std::vector<int>{884, 895, 565}));
 }
 
 struct CasoSalida {
