@@ -141,6 +141,57 @@ TEST(ListBox, SingleSelectionAndDoubleClick) {
   EXPECT_EQ(f.host.CodesOf(41).back(), LBN_DBLCLK);
 }
 
+// List boxes and combo boxes keep their rows alike: the current row follows
+// its text through insertions and removals, and searches go round.
+TEST(ListRows, CurrentRowFollowsItsTextInBothControls) {
+  struct Messages {
+    const char* cls;
+    DWORD style;
+    UINT add, insert, remove, setCur, getCur, find, setData, getData, textLen;
+  };
+  for (const Messages& m :
+       {Messages{WC_LISTBOX, 0, LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_SETCURSEL, LB_GETCURSEL,
+                 LB_FINDSTRING, LB_SETITEMDATA, LB_GETITEMDATA, LB_GETTEXTLEN},
+        Messages{WC_COMBOBOX, CBS_DROPDOWNLIST, CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_SETCURSEL,
+                 CB_GETCURSEL, CB_FINDSTRING, CB_SETITEMDATA, CB_GETITEMDATA, CB_GETLBTEXTLEN}}) {
+    SCOPED_TRACE(m.cls);
+    Fixture f;
+    HWND h = f.Add(m.cls, m.style, 70, RECT{0, 0, 120, 100});
+    auto send = [&](UINT msg, std::intptr_t wp, const void* lp) {
+      return SendMessage(h, msg, static_cast<WPARAM>(wp), reinterpret_cast<LPARAM>(lp));
+    };
+    for (const char* t : {"ab", "b", "abc"}) send(m.add, 0, t);
+    EXPECT_EQ(send(m.setCur, 1, nullptr), 1);
+    EXPECT_EQ(send(m.insert, 0, "x"), 0);
+    EXPECT_EQ(send(m.getCur, 0, nullptr), 2);  // still "b"
+    EXPECT_EQ(send(m.insert, 99, "end"), 4);   // past the rows: at the end
+    EXPECT_EQ(send(m.remove, 0, nullptr), 4);
+    EXPECT_EQ(send(m.getCur, 0, nullptr), 1);
+    EXPECT_EQ(send(m.remove, 1, nullptr), 3);  // the current row goes
+    EXPECT_EQ(send(m.getCur, 0, nullptr), -1);
+    EXPECT_EQ(send(m.remove, 3, nullptr), -1);
+    // Rows now: ab, abc, end. A search starts after its start row and goes round.
+    EXPECT_EQ(send(m.find, -1, "AB"), 0);
+    EXPECT_EQ(send(m.find, 0, "ab"), 1);
+    EXPECT_EQ(send(m.find, 1, "ab"), 0);
+    EXPECT_EQ(send(m.textLen, 1, nullptr), 3);
+    EXPECT_EQ(send(m.textLen, 5, nullptr), -1);
+    EXPECT_EQ(SendMessage(h, m.setData, 2, 77), TRUE);
+    EXPECT_EQ(send(m.getData, 2, nullptr), 77);
+    EXPECT_EQ(send(m.getData, 3, nullptr), -1);
+  }
+}
+
+TEST(ListBox, RemovingTheCaretRowOfAMultipleSelectionKeepsACaret) {
+  Fixture f;
+  CListBox list;
+  list.SubclassWindow(f.Add(WC_LISTBOX, LBS_MULTIPLESEL, 71, RECT{0, 0, 120, 100}));
+  for (const char* s : {"a", "b", "c"}) list.AddString(s);
+  SendMessage(list.m_hWnd, LB_SETCARETINDEX, 2, 0);
+  SendMessage(list.m_hWnd, LB_DELETESTRING, 2, 0);
+  EXPECT_EQ(SendMessage(list.m_hWnd, LB_GETCARETINDEX, 0, 0), 1);
+}
+
 TEST(Edit, TypingSelectionAndStyles) {
   Fixture f;
   CEdit edit, multi, ro;

@@ -3,20 +3,13 @@
 #include <algorithm>
 
 #include "platform/ui/internal.h"
+#include "platform/ui/list_items.h"
 
 using namespace plat::ui::detail;
 
 namespace {
 
-struct Item {
-  std::string text;
-  LPARAM data = 0;
-};
-
-struct ComboData : ControlData {
-  std::vector<Item> items;
-  int cur = -1;
-  int top = 0;
+struct ComboData : ControlData, ListItems {
   bool dropped = false;
   int droppedWidth = 0;
   int itemHeight = kRowHeight;
@@ -26,27 +19,10 @@ struct ComboData : ControlData {
   DWORD editSel = 0;
 };
 
-ComboData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<ComboData>();
-  return static_cast<ComboData&>(*w->data);
-}
+ComboData& DataOf(Window* w) { return ControlDataOf<ComboData>(w); }
 
 DWORD Kind(const Window* w) { return w->style & 0x3; }
 bool HasEdit(const Window* w) { return Kind(w) != CBS_DROPDOWNLIST; }
-
-int Find(const ComboData& d, LPARAM start, const char* text, bool exact) {
-  if (!text) return static_cast<int>(CB_ERR);
-  int n = static_cast<int>(d.items.size());
-  std::string_view t(text);
-  int from = (start < 0 || start >= n) ? 0 : static_cast<int>(start) + 1;
-  for (int k = 0; k < n; ++k) {
-    int i = (from + k) % n;
-    const std::string& s = d.items[static_cast<std::size_t>(i)].text;
-    if (exact ? plat::EqualsNoCase(s, t) : (s.size() >= t.size() && plat::EqualsNoCase(std::string_view(s).substr(0, t.size()), t)))
-      return i;
-  }
-  return static_cast<int>(CB_ERR);
-}
 
 int VisibleRows(const Window*, const ComboData& d) { return std::max(1, d.listHeight / std::max(1, d.itemHeight)); }
 
@@ -60,7 +36,7 @@ void FitField(Window* w, ComboData& d) {
 }
 
 void Select(Window* w, ComboData& d, int index) {
-  d.cur = (index >= 0 && index < static_cast<int>(d.items.size())) ? index : -1;
+  d.cur = d.Has(index) ? index : -1;
   if (HasEdit(w)) w->text = d.cur >= 0 ? d.items[static_cast<std::size_t>(d.cur)].text : "";
   if (d.cur >= 0 && (d.cur < d.top || d.cur >= d.top + VisibleRows(w, d))) d.top = d.cur;
   w->invalid = true;
@@ -114,30 +90,17 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       FitField(w, d);
       return 0;
     case CB_ADDSTRING:
-    case CB_INSERTSTRING: {
-      Item it{lParam ? reinterpret_cast<const char*>(lParam) : "", 0};
-      std::size_t pos;
-      if (msg == CB_ADDSTRING)
-        pos = (w->style & CBS_SORT) ? SortedPosition(d.items, it.text, [](const Item& i) { return i.text; })
-                                    : d.items.size();
-      else
-        pos = (index < 0 || index > n) ? d.items.size() : static_cast<std::size_t>(index);
-      d.items.insert(d.items.begin() + static_cast<std::ptrdiff_t>(pos), it);
-      if (d.cur >= static_cast<int>(pos)) ++d.cur;
       w->invalid = true;
-      return static_cast<LRESULT>(pos);
-    }
+      return d.Add(lParam, (w->style & CBS_SORT) != 0);
+    case CB_INSERTSTRING:
+      w->invalid = true;
+      return d.Insert(index, lParam);
     case CB_DELETESTRING:
-      if (index < 0 || index >= n) return CB_ERR;
-      d.items.erase(d.items.begin() + index);
-      if (d.cur == index) d.cur = -1;
-      else if (d.cur > index) --d.cur;
+      if (!d.Has(index)) return CB_ERR;
       w->invalid = true;
-      return static_cast<LRESULT>(d.items.size());
+      return d.Erase(index, -1);
     case CB_RESETCONTENT:
-      d.items.clear();
-      d.cur = -1;
-      d.top = 0;
+      d.Clear();
       if (HasEdit(w)) w->text.clear();
       w->invalid = true;
       return 0;
@@ -149,28 +112,22 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       Select(w, d, index);
       return d.cur >= 0 ? d.cur : CB_ERR;
     case CB_GETLBTEXT:
-      if (index < 0 || index >= n) return CB_ERR;
-      return CopyOutUnbounded(d.items[static_cast<std::size_t>(index)].text, lParam);
+      return d.CopyText(index, lParam);
     case CB_GETLBTEXTLEN:
-      if (index < 0 || index >= n) return CB_ERR;
-      return static_cast<LRESULT>(d.items[static_cast<std::size_t>(index)].text.size());
+      return d.TextLength(index);
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-      return Find(d, static_cast<LPARAM>(static_cast<std::intptr_t>(wParam)), reinterpret_cast<const char*>(lParam),
-                  msg == CB_FINDSTRINGEXACT);
+      return d.Find(static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), msg == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
-      int i = Find(d, static_cast<LPARAM>(static_cast<std::intptr_t>(wParam)), reinterpret_cast<const char*>(lParam), false);
+      int i = d.Find(static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), false);
       if (i < 0) return CB_ERR;
       Select(w, d, i);
       return i;
     }
     case CB_SETITEMDATA:
-      if (index < 0 || index >= n) return CB_ERR;
-      d.items[static_cast<std::size_t>(index)].data = lParam;
-      return TRUE;
+      return d.SetData(index, lParam);
     case CB_GETITEMDATA:
-      if (index < 0 || index >= n) return CB_ERR;
-      return d.items[static_cast<std::size_t>(index)].data;
+      return d.Data(index);
     case CB_SHOWDROPDOWN:
       if (wParam) Open(h, w, d);
       else Close(h, w, d, false);
@@ -225,7 +182,7 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         w->invalid = true;
         return TRUE;
       } else {
-        int i = Find(d, -1, reinterpret_cast<const char*>(lParam), true);
+        int i = d.Find(-1, reinterpret_cast<const char*>(lParam), true);
         if (i < 0) return CB_ERR;
         Select(w, d, i);
         return TRUE;
@@ -274,7 +231,7 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       if (!HasEdit(w)) {
         char s[2] = {c, 0};
-        int i = Find(d, d.cur, s, false);
+        int i = d.Find(d.cur, s, false);
         if (i >= 0 && i != d.cur) {
           Select(w, d, i);
           NotifyParent(h, CBN_SELCHANGE);

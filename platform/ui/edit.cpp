@@ -16,10 +16,7 @@ struct EditData : ControlData {
   char passwordChar = '*';
 };
 
-EditData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<EditData>();
-  return static_cast<EditData&>(*w->data);
-}
+EditData& DataOf(Window* w) { return ControlDataOf<EditData>(w); }
 
 void Changed(HWND h) {
   NotifyParent(h, EN_UPDATE);

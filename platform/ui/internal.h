@@ -77,6 +77,21 @@ bool Enabled(const Window* w);  // w and all its parents enabled
 // Top-level windows in z-order, bottom first.
 std::vector<HWND> TopLevelWindows();
 
+// A control's state, made on first use.
+template <class T>
+T& ControlDataOf(Window* w) {
+  if (!w->data) w->data = std::make_unique<T>();
+  return static_cast<T&>(*w->data);
+}
+
+// Moves the first row shown (top) as little as makes row i one of the rows
+// in view; a negative row leaves it.
+inline void ScrollIntoView(int& top, int i, int rows) {
+  if (i < 0) return;
+  if (i < top) top = i;
+  else if (i >= top + rows) top = i - rows + 1;
+}
+
 // Pixel sizes the controls lay their rows out with.
 inline constexpr int kRowHeight = 16;     // list box, list view and tree rows
 inline constexpr int kHeaderHeight = 18;  // list view column header

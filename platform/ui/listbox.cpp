@@ -2,28 +2,18 @@
 #include <algorithm>
 
 #include "platform/ui/internal.h"
+#include "platform/ui/list_items.h"
 
 using namespace plat::ui::detail;
 
 namespace {
 
-struct Item {
-  std::string text;
-  LPARAM data = 0;
-  bool selected = false;
-};
-
-struct ListData : ControlData {
-  std::vector<Item> items;
-  int cur = -1;  // the selection (single) or the caret (multiple)
-  int top = 0;
+// The current row is the selection (single) or the caret (multiple).
+struct ListData : ControlData, ListItems {
   int itemHeight = kRowHeight;
 };
 
-ListData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<ListData>();
-  return static_cast<ListData&>(*w->data);
-}
+ListData& DataOf(Window* w) { return ControlDataOf<ListData>(w); }
 
 bool Multi(const Window* w) { return (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 
@@ -31,30 +21,11 @@ int Rows(const Window* w, const ListData& d) {
   return std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / std::max(1, d.itemHeight));
 }
 
-void Show(const Window* w, ListData& d, int i) {
-  if (i < 0) return;
-  if (i < d.top) d.top = i;
-  else if (i >= d.top + Rows(w, d)) d.top = i - Rows(w, d) + 1;
-}
-
-int Find(const ListData& d, std::intptr_t start, const char* text, bool exact) {
-  if (!text) return static_cast<int>(LB_ERR);
-  int n = static_cast<int>(d.items.size());
-  std::string_view t(text);
-  int from = (start < 0 || start >= n) ? 0 : static_cast<int>(start) + 1;
-  for (int k = 0; k < n; ++k) {
-    int i = (from + k) % n;
-    const std::string& s = d.items[static_cast<std::size_t>(i)].text;
-    if (exact ? plat::EqualsNoCase(s, t)
-              : (s.size() >= t.size() && plat::EqualsNoCase(std::string_view(s).substr(0, t.size()), t)))
-      return i;
-  }
-  return static_cast<int>(LB_ERR);
-}
+void Show(const Window* w, ListData& d, int i) { ScrollIntoView(d.top, i, Rows(w, d)); }
 
 void SelectSingle(Window* w, ListData& d, int i) {
   for (auto& it : d.items) it.selected = false;
-  d.cur = (i >= 0 && i < static_cast<int>(d.items.size())) ? i : -1;
+  d.cur = d.Has(i) ? i : -1;
   if (d.cur >= 0) d.items[static_cast<std::size_t>(d.cur)].selected = true;
   Show(w, d, d.cur);
   w->invalid = true;
@@ -72,30 +43,18 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   switch (msg) {
     case LB_ADDSTRING:
-    case LB_INSERTSTRING: {
-      Item it{lParam ? reinterpret_cast<const char*>(lParam) : "", 0, false};
-      std::size_t pos;
-      if (msg == LB_ADDSTRING)
-        pos = (w->style & LBS_SORT) ? SortedPosition(d.items, it.text, [](const Item& i) { return i.text; })
-                                    : d.items.size();
-      else
-        pos = (index < 0 || index > n) ? d.items.size() : static_cast<std::size_t>(index);
-      d.items.insert(d.items.begin() + static_cast<std::ptrdiff_t>(pos), it);
-      if (d.cur >= static_cast<int>(pos)) ++d.cur;
       w->invalid = true;
-      return static_cast<LRESULT>(pos);
-    }
+      return d.Add(lParam, (w->style & LBS_SORT) != 0);
+    case LB_INSERTSTRING:
+      w->invalid = true;
+      return d.Insert(index, lParam);
     case LB_DELETESTRING:
-      if (index < 0 || index >= n) return LB_ERR;
-      d.items.erase(d.items.begin() + index);
-      if (d.cur == index) d.cur = Multi(w) ? std::min(index, n - 2) : -1;
-      else if (d.cur > index) --d.cur;
+      if (!d.Has(index)) return LB_ERR;
       w->invalid = true;
-      return static_cast<LRESULT>(d.items.size());
+      // The caret of a multiple-selection list stays on a row.
+      return d.Erase(index, Multi(w) ? std::min(index, n - 2) : -1);
     case LB_RESETCONTENT:
-      d.items.clear();
-      d.cur = -1;
-      d.top = 0;
+      d.Clear();
       w->invalid = true;
       return 0;
     case LB_GETCOUNT:
@@ -124,7 +83,7 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case LB_GETSELCOUNT: {
       if (!Multi(w)) return LB_ERR;
-      return std::count_if(d.items.begin(), d.items.end(), [](const Item& i) { return i.selected; });
+      return std::count_if(d.items.begin(), d.items.end(), [](const ListItem& i) { return i.selected; });
     }
     case LB_GETSELITEMS: {
       if (!Multi(w) || !lParam) return LB_ERR;
@@ -135,27 +94,22 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return k;
     }
     case LB_GETTEXT:
-      if (index < 0 || index >= n) return LB_ERR;
-      return CopyOutUnbounded(d.items[static_cast<std::size_t>(index)].text, lParam);
+      return d.CopyText(index, lParam);
     case LB_GETTEXTLEN:
-      if (index < 0 || index >= n) return LB_ERR;
-      return static_cast<LRESULT>(d.items[static_cast<std::size_t>(index)].text.size());
+      return d.TextLength(index);
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-      return Find(d, static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), msg == LB_FINDSTRINGEXACT);
+      return d.Find(static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), msg == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-      int i = Find(d, static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), false);
+      int i = d.Find(static_cast<std::intptr_t>(wParam), reinterpret_cast<const char*>(lParam), false);
       if (i < 0 || Multi(w)) return LB_ERR;
       SelectSingle(w, d, i);
       return i;
     }
     case LB_SETITEMDATA:
-      if (index < 0 || index >= n) return LB_ERR;
-      d.items[static_cast<std::size_t>(index)].data = lParam;
-      return TRUE;
+      return d.SetData(index, lParam);
     case LB_GETITEMDATA:
-      if (index < 0 || index >= n) return LB_ERR;
-      return d.items[static_cast<std::size_t>(index)].data;
+      return d.Data(index);
     case LB_GETTOPINDEX:
       return d.top;
     case LB_SETTOPINDEX:

@@ -30,10 +30,7 @@ struct ViewData : ControlData {
   int top = 0;
 };
 
-ViewData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<ViewData>();
-  return static_cast<ViewData&>(*w->data);
-}
+ViewData& DataOf(Window* w) { return ControlDataOf<ViewData>(w); }
 
 int HeaderHeight(const Window* w) { return (w->style & LVS_NOCOLUMNHEADER) ? 0 : kHeaderHeight; }
 int PerPage(const Window* w) {
@@ -95,11 +92,7 @@ int ColumnAt(const ViewData& d, int x) {
   return d.columns.empty() ? 0 : -1;
 }
 
-void Ensure(Window* w, ViewData& d, int i) {
-  if (i < 0) return;
-  if (i < d.top) d.top = i;
-  else if (i >= d.top + PerPage(w)) d.top = i - PerPage(w) + 1;
-}
+void Ensure(Window* w, ViewData& d, int i) { ScrollIntoView(d.top, i, PerPage(w)); }
 
 }  // namespace
 

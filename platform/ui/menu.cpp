@@ -30,10 +30,7 @@ struct MenuWindowData : ControlData {
   UINT result = 0;         // root only
 };
 
-MenuWindowData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<MenuWindowData>();
-  return static_cast<MenuWindowData&>(*w->data);
-}
+MenuWindowData& DataOf(Window* w) { return ControlDataOf<MenuWindowData>(w); }
 
 Menu* Find(HMENU h) {
   auto it = Menus().find(reinterpret_cast<std::uintptr_t>(h));

@@ -21,18 +21,12 @@ struct ButtonData : ControlData {
   HANDLE image = nullptr;
 };
 
-template <class T>
-T& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<T>();
-  return static_cast<T&>(*w->data);
-}
-
 DWORD ButtonType(const Window* w) { return w->style & BS_TYPEMASK; }
 
 LRESULT StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = Get(h);
   if (!w) return 0;
-  auto& d = DataOf<StaticData>(w);
+  auto& d = ControlDataOf<StaticData>(w);
   switch (msg) {
     case STM_SETIMAGE: {
       HANDLE old = d.image;
@@ -70,7 +64,7 @@ void UncheckGroupSiblings(Window* w) {
     if (s == w || !plat::EqualsNoCase(s->cls->name, WC_BUTTON)) continue;
     DWORD t = ButtonType(s);
     if (t == BS_AUTORADIOBUTTON || t == BS_RADIOBUTTON) {
-      auto& sd = DataOf<ButtonData>(s);
+      auto& sd = ControlDataOf<ButtonData>(s);
       if (sd.check != BST_UNCHECKED) {
         sd.check = BST_UNCHECKED;
         s->invalid = true;
@@ -82,7 +76,7 @@ void UncheckGroupSiblings(Window* w) {
 void ClickButton(HWND h) {
   Window* w = Get(h);
   if (!w) return;
-  auto& d = DataOf<ButtonData>(w);
+  auto& d = ControlDataOf<ButtonData>(w);
   switch (ButtonType(w)) {
     case BS_AUTOCHECKBOX:
       d.check = d.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
@@ -104,7 +98,7 @@ void ClickButton(HWND h) {
 LRESULT ButtonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = Get(h);
   if (!w) return 0;
-  auto& d = DataOf<ButtonData>(w);
+  auto& d = ControlDataOf<ButtonData>(w);
   DWORD type = ButtonType(w);
   switch (msg) {
     case WM_GETDLGCODE:
@@ -199,7 +193,7 @@ struct ProgressData : ControlData {
 LRESULT ProgressProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = Get(h);
   if (!w) return 0;
-  auto& d = DataOf<ProgressData>(w);
+  auto& d = ControlDataOf<ProgressData>(w);
   auto clamp = [&](int v) { return v < d.low ? d.low : (v > d.high ? d.high : v); };
   switch (msg) {
     case PBM_SETRANGE:

@@ -28,10 +28,7 @@ struct TreeData : ControlData {
   int top = 0;
 };
 
-TreeData& DataOf(Window* w) {
-  if (!w->data) w->data = std::make_unique<TreeData>();
-  return static_cast<TreeData&>(*w->data);
-}
+TreeData& DataOf(Window* w) { return ControlDataOf<TreeData>(w); }
 
 std::uintptr_t Id(HTREEITEM h) { return reinterpret_cast<std::uintptr_t>(h); }
 HTREEITEM Handle(std::uintptr_t id) { return reinterpret_cast<HTREEITEM>(id); }
@@ -295,9 +292,7 @@ LRESULT TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       for (auto p = d.nodes[item].parent; p; p = d.nodes[p].parent) d.nodes[p].state |= TVIS_EXPANDED;
       auto rows = VisibleRows(d);
       int row = static_cast<int>(std::find(rows.begin(), rows.end(), item) - rows.begin());
-      int per = std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / kRowHeight);
-      if (row < d.top) d.top = row;
-      else if (row >= d.top + per) d.top = row - per + 1;
+      ScrollIntoView(d.top, row, std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / kRowHeight));
       w->invalid = true;
       return TRUE;
     }
