@@ -5,6 +5,7 @@
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
+#include "rovlink/ntrip_dialogs.h"
 #include "rovlink/postprocess_dialog.h"
 #include "rovlink/radio_dialog.h"
 #include "rovlink/rovlink.h"
@@ -13,8 +14,6 @@ namespace rovlink {
 
 namespace {
 
-constexpr int kNtripDialog = 118;
-
 // The screens this library can show; a screen that is not there is not
 // opened and its entry point answers as when nothing was shown.
 DLGPROC ProcedureOf(int templateId) {
@@ -22,6 +21,7 @@ DLGPROC ProcedureOf(int templateId) {
     case kPostprocessDialog: return postprocessDlg;
     case kRadioDialog: return NMAIN6;
     case kConfigDialog: return CFGMain1;
+    case kNtripMainDialog: return CFGMAIN2;
     default: return nullptr;
   }
 }
@@ -67,13 +67,13 @@ int showConfig(HWND, int role) {
   if (known && L.receiverKind.load() == -1) return 0;
   int templateId = kRadioDialog;
   if (L.receiverKind.load() >= 2) templateId = kConfigDialog;
-  else if (L.status.field[5].load() >= 64) templateId = kNtripDialog;
+  else if (L.status.field[5].load() >= 64) templateId = kNtripMainDialog;
   return RunGuarded(templateId, role) < 0 ? 0 : 1;
 }
 
 int configureNtrip(HWND, int role) {
   using namespace rovlink;
-  return RunGuarded(kNtripDialog, role) == 1 ? 1 : 0;
+  return RunGuarded(kNtripMainDialog, role) == 1 ? 1 : 0;
 }
 
 int showRadioConfig(HWND parent) {

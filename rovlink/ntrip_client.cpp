@@ -353,6 +353,34 @@ int receiverConnectWait(const char* line) {
   return ConnectOutcome("#CONNECT,");
 }
 
+int receiverConnectAuth(const char* mountpoint, StatusSink* sink, const char* host, const char* port,
+                        const char* user, const char* password) {
+  // Every value goes into one command line, blank-separated.
+  if (!mountpoint || std::strlen(mountpoint) > kMaxMountpoint || !SafeMountpoint(mountpoint) ||
+      !SafeHostPort(host, port) || !SafeToken(user, kMaxCredential) || !SafeToken(password, kMaxCredential))
+    return 0;
+  ReceiverLink& L = Link(kRover);
+  int kind = L.receiverKind.load();
+  L.busy = 1;
+  ShowUi(sink, 78);
+  if (kind == 3 && !SendCmdWait(kRover, "FIX NONE\r\n", "<OK")) {
+    L.busy = 0;
+    ShowUi(sink, 84);
+    return 0;
+  }
+  ShowUi(sink, 85);
+  int result;
+  if (kind == 2) {
+    std::string line = std::string("#CONNECT ") + host + ":" + port + "/" + mountpoint + " " + user + ":" + password + "\r\n";
+    result = receiverConnectWait(line.c_str());
+  } else {
+    std::string line = std::string("$CONNECT ") + host + " " + port + " " + mountpoint + " " + user + " " + password + "\r\n";
+    result = SendCmdWait2Long(kRover, line.c_str(), "<OK", "<ERROR", 15, 0) == 1 ? 1 : 0;
+  }
+  L.busy = 0;
+  return result;
+}
+
 int receiverSetSource() {
   if (!SendCmdWaitLong(kRover, "$SETSOURCE 1\r\n", "<OK", 10, 0)) return 0;
   return ConnectOutcome("$SETSOURCE,");

@@ -45,6 +45,10 @@ int getServicesListRv2_Thread(StatusSink* sink, Sourcetable& t, const char* host
 int getServicesListHash(StatusSink* sink, Sourcetable& t, const char* host, const char* port);
 int receiverConnect(const char* mountpoint, StatusSink* sink, const char* host, const char* port);
 int receiverConnectWait(const char* line);
+// For a mountpoint that asks for a user: 1 connected, 2 refused, 0 failed.
+inline constexpr int kMaxCredential = 49;
+int receiverConnectAuth(const char* mountpoint, StatusSink* sink, const char* host, const char* port,
+                        const char* user, const char* password);
 int receiverSetSource();
 
 }  // namespace rovlink

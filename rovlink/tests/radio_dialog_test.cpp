@@ -161,9 +161,13 @@ TEST_F(RadioScreen, ConfigurationEntryPoints) {
   rx.DefaultAnswer("<OK\r\n");
   Attach(kRover, rx, 1);
   Link(kRover).status.field[5] = 70;
-  EXPECT_EQ(showConfig(nullptr, 1), 0) << "NTRIP screen not available";
-  EXPECT_EQ(configureNtrip(nullptr, 1), 0);
-  EXPECT_EQ(ui::Failures(), std::vector<std::string>{}) << "nothing was shown";
+  Steps([](ui::Script& s) {
+    s.Do([] { EXPECT_EQ(ui::FindDialog(118), ui::ActiveDialog()) << "channel 64 or more: NTRIP"; }).Close();
+  });
+  EXPECT_EQ(showConfig(nullptr, 1), 1);
+  Steps([](ui::Script& s) { s.Close(); });
+  EXPECT_EQ(configureNtrip(nullptr, 1), 0) << "closed, not accepted";
+  EXPECT_EQ(ui::Failures(), std::vector<std::string>{});
   EXPECT_EQ(Lib().dialogOpen.load(), 0);
 }
 
