@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/screens/battery_warning.h"
 #include "app/startup/menu_trees.h"
 #include "drivers/gps/mensaje_gps.h"
 #include "gnss/receiver_forwarders.h"
@@ -146,7 +147,9 @@ void CDlgMenuPrincipal::OnTimer(UINT_PTR id) {
   CDlgBase::OnTimer(id);
 }
 
-void CDlgMenuPrincipal::ComprobacionesPeriodicas() {}
+// The base-position check of this minute belongs to the base screens, not
+// in this build.
+void CDlgMenuPrincipal::ComprobacionesPeriodicas() { ComprobarBateriaDisco(); }
 
 LRESULT CDlgMenuPrincipal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (mensajeReceptor_ && message == mensajeReceptor_) {

@@ -6,6 +6,7 @@
 #include "gnss/receiver_services.h"
 #include "project/data_files.h"
 #include "project/job_components.h"
+#include "shell/framework/dlg_base.h"
 #include "platform/core/text.h"
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
@@ -101,6 +102,7 @@ int EjecutarAplicacion(const char* rutaPrograma) {
   } catch (const std::exception&) {
     resultado = 0;
   }
+  CDlgBase::MostrarBarrasSistema(nullptr);
   for (int n = 0; n < kFicherosMensajes; ++n) LiberarCatalogoMensajes(n);
   return resultado;
 }

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/battery_warning.h"
 #include "app/screens/main_screen.h"
 #include "app/startup/menu_trees.h"
 #include "app/tests/screen_fixture.h"
 #include "drivers/gps/mensaje_gps.h"
 #include "gnss/receiver_forwarders.h"
 #include "platform/core/sound.h"
+#include "platform/core/sysinfo.h"
 
 namespace {
 
@@ -177,6 +179,42 @@ TEST_F(PantallaPrincipal, FixQualityChangesPlayTheirSounds) {
   ASSERT_EQ(sonidos.size(), 1u);
   EXPECT_NE(sonidos[0].find("better.wav"), std::string::npos);
   EXPECT_TRUE(Cajas().size() == 1u);  // the exit question only
+}
+
+}  // namespace
+
+namespace {
+
+// A minute after the last check the battery is looked at again; a low one
+// warns until the surveyor silences it.
+TEST_F(PantallaPrincipal, TheMinuteCheckWarnsOfALowBatteryUntilSilenced) {
+  Trabajo("Presa");
+  root_.Write("\\power\\BAT0\\type", "Battery\n");
+  root_.Write("\\power\\BAT0\\capacity", "15\n");
+  plat::SetPowerSupplyFolder(root_.Real("\\power"));
+  gMostrarAvisoBateria = 1;
+  char esperado[256];
+  std::snprintf(esperado, sizeof esperado, M(1, 6, 111).c_str(), 15);
+  CDlgMenuPrincipal dlg;
+  std::vector<int> plantillas;
+  auto Anotar = [&] { plantillas.push_back(plat::ui::DialogTemplateId(a::ActiveDialog())); };
+  a::Script s;
+  s.Advance(59000).Do(Anotar);
+  s.Advance(2000).Do(Anotar).Capture(Png("battery_warning"));
+  s.Do([&] {
+    EXPECT_EQ(a::Text(1260), esperado);
+    EXPECT_EQ(a::Text(1261), "");
+  });
+  s.Click(1248).Close();
+  s.Advance(61000).Do(Anotar);
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  plat::SetPowerSupplyFolder("/sys/class/power_supply");
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  EXPECT_EQ(plantillas, (std::vector<int>{543, 407, 543}));
+  EXPECT_EQ(gMostrarAvisoBateria, 0);
+  gMostrarAvisoBateria = 1;
 }
 
 }  // namespace
