@@ -119,9 +119,10 @@ int CObjetoGPSDravon::EnviarYEsperar(const char* texto, double segundos, int int
   const std::string linea = std::string(texto) + "\r\n";
   for (int intento = 0; intento < intentos; ++intento) {
     mVistaEsperada = mVistaAlternativa = false;
-    mReceptorSerie.QuitarFiltro();
-    mReceptorSerie.Escribir(linea);
+    // Watch before writing: a quick receiver answers before a filter set
+    // afterwards would see it, and the answer would be lost to the parser.
     mReceptorSerie.FijarFiltro(&CObjetoGPSDravon::VigilarRespuesta, this);
+    mReceptorSerie.Escribir(linea);
     for (int i = 0; i < sondeos; ++i) {
       if (mVistaEsperada.load()) return terminar(1);
       if (mVistaAlternativa.load()) return terminar(2);
