@@ -218,3 +218,38 @@ TEST_F(PantallaPrincipal, TheMinuteCheckWarnsOfALowBatteryUntilSilenced) {
 }
 
 }  // namespace
+
+namespace {
+
+class PantallaPrincipalApaisada : public PantallaTest {
+ protected:
+  void SetUp() override {
+    ancho_ = 320;
+    alto_ = 240;
+    PantallaTest::SetUp();
+  }
+};
+
+// On a landscape screen the six buttons stand in two rows of three: the
+// right arrow walks the first row, job, data, tools.
+TEST_F(PantallaPrincipalApaisada, TheSixButtonsFitTwoRowsOfThree) {
+  Trabajo("Presa");
+  CDlgMenuPrincipal dlg;
+  std::vector<std::string> primeras;
+  a::Script s;
+  s.Advance(600).Capture(Png("main_screen_landscape"));
+  for (int i = 0; i < 3; ++i) {
+    if (i) s.PressKey(VK_RIGHT);
+    s.PressKey(VK_RETURN);
+    s.Do([&] { primeras.push_back(a::PopupEntries().front()); }, a::Script::Kind::Popup);
+    s.DismissPopup();
+  }
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  ASSERT_EQ(primeras.size(), 3u);
+  EXPECT_EQ(primeras[2].rfind(PrimeraEntrada(ConstruirMenuUtilidades), 0), 0u) << primeras[2];
+}
+
+}  // namespace
