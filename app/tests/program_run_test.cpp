@@ -31,18 +31,20 @@ TEST_F(EjecucionPrograma, ThePictureRunShowsEveryScreenOfTheStart) {
 
   struct Caso {
     const char* nombre;
+    const char* idioma;
     const char* ultimo;
     int resultado;
     std::vector<const char*> pantallas;
   };
   const Caso casos[] = {
-      {"no last job", "", 0, {"splash.png", "job_start.png"}},
-      {"last job", "\\Msl\\Obra\\Obra.prj", 1, {"splash.png", "main.png", "menu.png"}},
+      {"no last job", "es", "", 0, {"splash.png", "job_start.png"}},
+      {"last job", "es", "\\Msl\\Obra\\Obra.prj", 1, {"splash.png", "main.png", "menu.png"}},
+      {"last job in English", "en", "\\Msl\\Obra\\Obra.prj", 1, {"splash.png", "main.png", "menu.png"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    root_.Write("\\Msl\\config.txt", std::string("Idioma=es\r\nUltimoProyecto=") + c.ultimo + "\r\n");
-    const fs::path carpeta = fs::path(root_.path()) / (std::string("pictures-") + (c.resultado ? "job" : "none"));
+    root_.Write("\\Msl\\config.txt", std::string("Idioma=") + c.idioma + "\r\nUltimoProyecto=" + c.ultimo + "\r\n");
+    const fs::path carpeta = fs::path(root_.path()) / (std::string("pictures-") + c.idioma + (c.resultado ? "-job" : ""));
     fs::create_directories(carpeta);
     EXPECT_EQ(CapturarPantallasPrograma(carpeta.string()), c.resultado);
     std::vector<std::string> escritas;
@@ -51,6 +53,7 @@ TEST_F(EjecucionPrograma, ThePictureRunShowsEveryScreenOfTheStart) {
     std::vector<std::string> esperadas(c.pantallas.begin(), c.pantallas.end());
     std::sort(esperadas.begin(), esperadas.end());
     EXPECT_EQ(escritas, esperadas);
+    EXPECT_STREQ(gConfiguracion.Idioma, c.idioma);
     for (const auto& n : esperadas) EXPECT_GT(fs::file_size(carpeta / n), 1000u) << n;
     gEnlaceDriverGPS.Descargar();
   }
