@@ -203,30 +203,29 @@ HWND ActiveDialog() {
   return r;
 }
 
-HWND FindDialog(int templateId) {
+namespace {
+// The topmost dialog that matches.
+template <class F>
+HWND TopmostDialog(F matches) {
   HWND r = nullptr;
   plat::ui::RunOnUiThread([&] {
     auto tops = TopLevelWindows();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-      if (Window* w = Get(*it); w && w->isDialog && w->templateId == templateId) {
+      if (Window* w = Get(*it); w && w->isDialog && matches(*w)) {
         r = *it;
         return;
       }
   });
   return r;
 }
+}  // namespace
+
+HWND FindDialog(int templateId) {
+  return TopmostDialog([&](const Window& w) { return w.templateId == templateId; });
+}
 
 HWND FindDialogByCaption(const std::string& caption) {
-  HWND r = nullptr;
-  plat::ui::RunOnUiThread([&] {
-    auto tops = TopLevelWindows();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-      if (Window* w = Get(*it); w && w->isDialog && w->text == caption) {
-        r = *it;
-        return;
-      }
-  });
-  return r;
+  return TopmostDialog([&](const Window& w) { return w.text == caption; });
 }
 
 HWND Control(int id, HWND dialog) {

@@ -321,24 +321,28 @@ std::vector<RECT> CurrentClip(Dc* dc) {
 }
 }  // namespace
 
-int IntersectClipRect(HDC h, int left, int top, int right, int bottom) {
+namespace {
+// Narrows the clip by a rectangle in logical units: keeps what lies inside
+// it, or (exclude) what lies outside.
+int ClipByRect(HDC h, RECT logical, bool exclude) {
   GdiLock lock;
   Dc* dc = FindDc(h);
   if (!dc) return RGN_ERROR;
-  RECT r{left + dc->s.viewport.x, top + dc->s.viewport.y, right + dc->s.viewport.x, bottom + dc->s.viewport.y};
-  dc->s.clip = IntersectRects(CurrentClip(dc), {r});
+  const POINT& v = dc->s.viewport;
+  RECT r{logical.left + v.x, logical.top + v.y, logical.right + v.x, logical.bottom + v.y};
+  dc->s.clip = exclude ? SubtractRects(CurrentClip(dc), {r}) : IntersectRects(CurrentClip(dc), {r});
   dc->s.clipped = true;
-  return dc->s.clip.empty() ? NULLREGION : SIMPLEREGION;
+  if (dc->s.clip.empty()) return NULLREGION;
+  return exclude ? COMPLEXREGION : SIMPLEREGION;
+}
+}  // namespace
+
+int IntersectClipRect(HDC h, int left, int top, int right, int bottom) {
+  return ClipByRect(h, RECT{left, top, right, bottom}, false);
 }
 
 int ExcludeClipRect(HDC h, int left, int top, int right, int bottom) {
-  GdiLock lock;
-  Dc* dc = FindDc(h);
-  if (!dc) return RGN_ERROR;
-  RECT r{left + dc->s.viewport.x, top + dc->s.viewport.y, right + dc->s.viewport.x, bottom + dc->s.viewport.y};
-  dc->s.clip = SubtractRects(CurrentClip(dc), {r});
-  dc->s.clipped = true;
-  return dc->s.clip.empty() ? NULLREGION : COMPLEXREGION;
+  return ClipByRect(h, RECT{left, top, right, bottom}, true);
 }
 
 int GetClipBox(HDC h, RECT* out) {

@@ -179,6 +179,31 @@ TEST(Shapes, RectanglesFillsClippingAndXorRubberBand) {
   DeleteObject(white);
 }
 
+// Clip rectangles are given in logical units: the viewport moves them.
+TEST(Shapes, ClipRectanglesFollowTheViewport) {
+  struct Case {
+    bool exclude;
+    int expected;  // the region kind answered
+    std::uint32_t inside, outside;  // pixel (4,4) and (8,8) after a black fill
+  };
+  for (const Case& c : {Case{false, SIMPLEREGION, kBlack, kWhite}, Case{true, COMPLEXREGION, kWhite, kBlack}}) {
+    SCOPED_TRACE(c.exclude);
+    Canvas cv(12, 12);
+    SetViewportOrgEx(cv.dc, 2, 2, nullptr);
+    // Logical 0..4 is device 2..6.
+    EXPECT_EQ(c.exclude ? ExcludeClipRect(cv.dc, 0, 0, 5, 5) : IntersectClipRect(cv.dc, 0, 0, 5, 5), c.expected);
+    RECT all{-2, -2, 10, 10};
+    FillRect(cv.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(cv.At(4, 4), c.inside);
+    EXPECT_EQ(cv.At(8, 8), c.outside);
+    EXPECT_EQ(cv.At(1, 1), c.exclude ? kBlack : kWhite);  // device 1 is logical -1
+  }
+  Canvas cv(4, 4);
+  IntersectClipRect(cv.dc, 0, 0, 2, 2);
+  EXPECT_EQ(IntersectClipRect(cv.dc, 3, 3, 4, 4), NULLREGION);
+  EXPECT_EQ(IntersectClipRect(nullptr, 0, 0, 1, 1), RGN_ERROR);
+}
+
 TEST(Text, CentredSingleLineBoxWithinOnePixel) {
   Canvas cv(120, 40);
   HFONT f = CreateFont(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 32, "Arial");

@@ -301,3 +301,21 @@ TEST(PopupMenus, ChoiceBecomesACommandAndDismissingSendsNothing) {
   au::Run(script);
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
+
+// Enabling and checking each change only their own bits and answer the
+// bits as they were.
+TEST(PopupMenus, EnableAndCheckAnswerThePreviousStateOfTheirBits) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, MF_STRING, 10, "Nuevo");
+  AppendMenu(menu, MF_STRING, 11, "Abrir");
+  EXPECT_EQ(CheckMenuItem(menu, 10, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+  EXPECT_EQ(EnableMenuItem(menu, 10, MF_BYCOMMAND | MF_GRAYED), static_cast<BOOL>(MF_ENABLED));
+  EXPECT_EQ(CheckMenuItem(menu, 10, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
+  EXPECT_EQ(EnableMenuItem(menu, 10, MF_BYCOMMAND | MF_ENABLED), static_cast<BOOL>(MF_GRAYED));
+  EnableMenuItem(menu, 11, MF_BYCOMMAND | MF_GRAYED);
+  EXPECT_EQ(CheckMenuItem(menu, 1, MF_BYPOSITION | MF_CHECKED), MF_UNCHECKED);
+  EXPECT_EQ(GetMenuState(menu, 11, MF_BYCOMMAND), MF_GRAYED | MF_CHECKED);
+  EXPECT_EQ(CheckMenuItem(menu, 99, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(-1));
+  EXPECT_EQ(EnableMenuItem(menu, 99, MF_BYCOMMAND | MF_GRAYED), -1);
+  DestroyMenu(menu);
+}

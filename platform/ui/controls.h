@@ -337,15 +337,8 @@ struct NMLISTVIEW {
   POINT ptAction;
   LPARAM lParam;
 };
-struct NMITEMACTIVATE {
-  NMHDR hdr;
-  int iItem;
-  int iSubItem;
-  UINT uNewState;
-  UINT uOldState;
-  UINT uChanged;
-  POINT ptAction;
-  LPARAM lParam;
+// A click on a row: the row notice and the keys held.
+struct NMITEMACTIVATE : NMLISTVIEW {
   UINT uKeyFlags;
 };
 

@@ -332,27 +332,26 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
   return i < 0 ? static_cast<UINT>(-1) : m->items[static_cast<std::size_t>(i)].flags;
 }
 
-BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  Menu* m = Find(menu);
-  int i = Locate(m, item, flags);
-  if (i < 0) return static_cast<BOOL>(-1);
-  auto& f = m->items[static_cast<std::size_t>(i)].flags;
-  UINT old = f & (MF_GRAYED | MF_DISABLED);
-  f = (f & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
-  return static_cast<BOOL>(old);
-}
-
-DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags) {
+namespace {
+// Sets the bits of mask in an item's state from flags; the bits before, or
+// -1 for an item the menu does not hold.
+DWORD ReplaceItemState(HMENU menu, UINT item, UINT flags, UINT mask) {
   std::lock_guard<std::mutex> lock(gMutex);
   Menu* m = Find(menu);
   int i = Locate(m, item, flags);
   if (i < 0) return static_cast<DWORD>(-1);
   auto& f = m->items[static_cast<std::size_t>(i)].flags;
-  DWORD old = f & MF_CHECKED;
-  f = (f & ~MF_CHECKED) | (flags & MF_CHECKED);
+  DWORD old = f & mask;
+  f = (f & ~mask) | (flags & mask);
   return old;
 }
+}  // namespace
+
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
+  return static_cast<BOOL>(ReplaceItemState(menu, item, flags, MF_GRAYED | MF_DISABLED));
+}
+
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags) { return ReplaceItemState(menu, item, flags, MF_CHECKED); }
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
   if (!plat::ui::IsUiThread()) {

@@ -291,27 +291,20 @@ void BarrasPantalla::PintarInferior(HDC pantalla) {
     BitBlt(pantalla, 0, alto_ - altoInferior_, ancho_, altoInferior_, cacheDc_[2], 0, alto_ - altoInferior_, SRCCOPY);
 }
 
-void BarrasPantalla::MarcarBoton(int x, int y) {
+void BarrasPantalla::SeguirLapiz(int x, int y, int estado) {
   lapiz_ = POINT{x, y};
   for (int i = 0; i < botones_.Numero(); ++i) {
     BotonBarra& b = botones_[i];
     if (!b.Activo()) continue;
-    if (b.Contiene(x, y)) DibujarBoton(i, 1);
+    if (b.Contiene(x, y)) DibujarBoton(i, estado);
     else if (b.Estado() != 0) DibujarBoton(i, 0);
   }
   Repintar();
 }
 
-void BarrasPantalla::SeguirBoton(int x, int y) {
-  lapiz_ = POINT{x, y};
-  for (int i = 0; i < botones_.Numero(); ++i) {
-    BotonBarra& b = botones_[i];
-    if (!b.Activo()) continue;
-    if (b.Contiene(x, y)) DibujarBoton(i, 2);
-    else if (b.Estado() != 0) DibujarBoton(i, 0);
-  }
-  Repintar();
-}
+void BarrasPantalla::MarcarBoton(int x, int y) { SeguirLapiz(x, y, 1); }
+
+void BarrasPantalla::SeguirBoton(int x, int y) { SeguirLapiz(x, y, 2); }
 
 void BarrasPantalla::PulsarBoton(int x, int y) {
   lapiz_ = POINT{x, y};

@@ -91,6 +91,8 @@ class BarrasPantalla {
   void Anadir(BotonBarra b, int tipo);
   int PrimeroInferior(int id) const;
   void DibujarBoton(int i, int estado);
+  // Draws the active buttons under the pen in estado, the others normal.
+  void SeguirLapiz(int x, int y, int estado);
   void Repintar();
   void Horizontal(int sentido);
   void Vertical(int sentido);

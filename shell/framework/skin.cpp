@@ -76,26 +76,28 @@ void Color(std::string& out, const char* cabecera, COLORREF c) {
   out += buf;
 }
 
+void Fuente(std::string& out, const char* cabeceraTipo, const char* tipo, const char* cabeceraTamano, int tamano) {
+  out += cabeceraTipo;
+  out += '\n';
+  out += tipo;
+  out += '\n';
+  out += cabeceraTamano;
+  out += '\n';
+  out += std::to_string(tamano);
+  out += '\n';
+}
+
 }  // namespace
 
 int GrabarEstiloDialogosDefecto(const char* ruta) {
   const EstiloDialogos& e = gEstiloDialogos;
   std::string out;
-  char buf[96];
   Color(out, "[Popup background colour]", e.colorFondoEmergente);
-  out += "[Popup font type]\n";
-  out += e.fuenteEmergente;
-  out += '\n';
-  std::snprintf(buf, sizeof buf, "[Popup font size]\n%d\n", e.tamanoFuenteEmergente);
-  out += buf;
+  Fuente(out, "[Popup font type]", e.fuenteEmergente, "[Popup font size]", e.tamanoFuenteEmergente);
   Color(out, "[Popup font colour]", e.colorFuenteEmergente);
   Color(out, "[Title bar colour]", e.colorBarraTitulo);
   Color(out, "[Title bar font colour]", e.colorFuenteTitulo);
-  out += "[Title bar font type]\n";
-  out += e.fuenteTitulo;
-  out += '\n';
-  std::snprintf(buf, sizeof buf, "[Title bar font size]\n%d\n", e.tamanoFuenteTitulo);
-  out += buf;
+  Fuente(out, "[Title bar font type]", e.fuenteTitulo, "[Title bar font size]", e.tamanoFuenteTitulo);
   Color(out, "[Window background colour]", e.colorFondoVentana);
   if (!ruta || !*ruta || !plat::WriteFileAtomically(ruta, out)) {
     MessageBox(nullptr, "Error when creating DLG.INI file", "", MB_OK | MB_ICONERROR);
