@@ -107,6 +107,8 @@ std::size_t SortedPosition(const std::vector<T>& items, const std::string& text,
 // Sends a notification WM_COMMAND to the parent of a control.
 void NotifyParent(HWND control, UINT code);
 LRESULT NotifyParentNmhdr(HWND control, NMHDR* header);
+// A WM_NOTIFY that carries nothing but its code.
+LRESULT NotifyParentCode(HWND control, UINT code);
 
 // Routes a message to the window's class object or procedure.
 LRESULT Dispatch(Window* w, UINT msg, WPARAM wParam, LPARAM lParam);

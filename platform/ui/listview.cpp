@@ -324,9 +324,7 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_DOWN) next = std::min(n - 1, cur + 1);
       else if (wParam == VK_UP) next = std::max(0, cur - 1);
       else if (wParam == VK_RETURN) {
-        NMHDR nm{};
-        nm.code = NM_RETURN;
-        NotifyParentNmhdr(h, &nm);
+        NotifyParentCode(h, NM_RETURN);
         return 0;
       } else {
         return 0;
@@ -338,12 +336,9 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-      NMHDR nm{};
-      nm.code = msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS;
-      NotifyParentNmhdr(h, &nm);
+    case WM_KILLFOCUS:
+      NotifyParentCode(h, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
       return 0;
-    }
     default:
       return DefWindowProc(h, msg, wParam, lParam);
   }

@@ -340,13 +340,9 @@ LRESULT TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         Select(h, id, TVC_BYMOUSE);
         if (!Get(h)) return 0;
-        NMHDR nm{};
-        nm.code = NM_CLICK;
-        NotifyParentNmhdr(h, &nm);
-      } else {
-        NMHDR nm{};
-        nm.code = NM_DBLCLK;
-        if (NotifyParentNmhdr(h, &nm) == 0 && (w = Get(h)) != nullptr) Expand(h, w, DataOf(w), id, TVE_TOGGLE);
+        NotifyParentCode(h, NM_CLICK);
+      } else if (NotifyParentCode(h, NM_DBLCLK) == 0 && (w = Get(h)) != nullptr) {
+        Expand(h, w, DataOf(w), id, TVE_TOGGLE);
       }
       return 0;
     }
@@ -366,12 +362,9 @@ LRESULT TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-      NMHDR nm{};
-      nm.code = msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS;
-      NotifyParentNmhdr(h, &nm);
+    case WM_KILLFOCUS:
+      NotifyParentCode(h, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
       return 0;
-    }
     default:
       return DefWindowProc(h, msg, wParam, lParam);
   }

@@ -134,6 +134,12 @@ LRESULT NotifyParentNmhdr(HWND control, NMHDR* header) {
   return SendMessage(w->parent->handle, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(header));
 }
 
+LRESULT NotifyParentCode(HWND control, UINT code) {
+  NMHDR header{};
+  header.code = code;
+  return NotifyParentNmhdr(control, &header);
+}
+
 LRESULT Dispatch(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
   HWND h = w->handle;
   LRESULT r;
