@@ -1,6 +1,7 @@
 #include "app/screens/main_screen.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/screens/battery_warning.h"
@@ -153,9 +154,11 @@ void CDlgMenuPrincipal::ComprobacionesPeriodicas() { ComprobarBateriaDisco(); }
 
 LRESULT CDlgMenuPrincipal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (mensajeReceptor_ && message == mensajeReceptor_) {
-    // Only quality notices reach this window; a sentence copy is never sent here.
     if (wParam == kAvisoCalidadSube) ReproducirSonido(gConfiguracion.SonidoMejorCalidad);
     else if (wParam == kAvisoCalidadBaja) ReproducirSonido(gConfiguracion.SonidoPeorCalidad);
+    // Sentence copies belong to another window; one that strays here is
+    // still the receiver's to free.
+    else if (wParam == kAvisoSentencia && lParam) std::free(reinterpret_cast<void*>(lParam));
     return 0;
   }
   return CDlgBase::WindowProc(message, wParam, lParam);
@@ -176,6 +179,12 @@ int CDlgMenuPrincipal::CambiarBotonMenu(int idActual, int normal, int pulsado, i
 void CDlgMenuPrincipal::CambiarItem(int id, int bitmap, const char* texto) {
   if (texto) FijarBitmapTextoBotonBarra(id, bitmap, texto);
   else MostrarBitmapBotonBarra(id, bitmap);
+}
+
+void CDlgMenuPrincipal::OnDestroy() {
+  // No notice is posted to a window that is gone.
+  GPSFijarVentanaCalidad(nullptr);
+  CDlgBase::OnDestroy();
 }
 
 void CDlgMenuPrincipal::OnOK() { Salir(); }

@@ -36,6 +36,7 @@ class CDlgMenuPrincipal : public CDlgBase {
 
  protected:
   void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
 
  private:
   void Salir();
