@@ -12,6 +12,8 @@
 #include "rovlink/answer_waits.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
+#include "rovlink/gsm_dialogs.h"
+#include "rovlink/ntrip_dialogs.h"
 #include "rovlink/ntrip_client.h"
 #include "rovlink/radio_dialog.h"
 
@@ -218,17 +220,62 @@ void Finish(HWND d, Role r, INT_PTR result) {
   EndDialog(d, result);
 }
 
-// The GSM screens are not part of this library yet: the picture only
-// shows that it was tapped, and the screen goes on as before.
+// The receiver's modem can carry data.
+bool GsmUsable(Role r) {
+  int state = Field(r, 17);
+  if (state == 0 || state == 1) return false;
+  if (state == 5 && !DataNetwork(Field(r, 18))) return false;
+  return Field(r, 19) != 0;
+}
+
+INT_PTR Open(HWND d, int templateId, DLGPROC proc) {
+  return DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(templateId), d, proc, 0);
+}
+
 void OnGsmPicture(HWND d) {
   Role r = SelectedRole();
   SetText(d, kStatusLine, "");
   StopReading();
   ShowLook(d, kGsm, Look::Pressed);
   Pause(100);
-  Link(r).busy = 0;
-  ApplyLooks(d, r);
-  if (!Screen().configRead.load()) StartReading(d);
+  ReceiverLink& L = Link(r);
+  if (r == kRover) {
+    if (L.receiverKind.load() < 2) {
+      ApplyLooks(d, r);
+      L.busy = 0;
+      return;
+    }
+    if (GsmUsable(r)) {
+      if (Field(r, 13) == 2) {
+        Open(d, kNtripStatusDialog, CFGMain10);
+      } else if (Open(d, kNtripMainDialog, CFGMAIN2) != 1) {
+        L.busy = 0;
+        ApplyLooks(d, r);
+        return;
+      }
+      L.busy = 0;
+      SendCmd(r, "$STATUS,ON,10\r\n");
+    } else {
+      Open(d, kNtripSettingsDialog, ntripSettingsDlg);
+      L.busy = 0;
+    }
+    EndDialog(d, IDOK);
+    return;
+  }
+  bool sim = L.receiverKind.load() != 2;
+  INT_PTR result = sim ? Open(d, kSimStatusDialog, simStatusDlg) : Open(d, kOperatorDialog, operatorDlg);
+  if (result != IDOK) {
+    ShowLook(d, kGsm, Look::Normal);
+    if (sim) {
+      for (int id : kInfoTexts) SetText(d, id, "");
+      if (NoRadio(r)) ShowLook(d, kRadio, Look::Unavailable);
+      StartReading(d);
+    }
+    return;
+  }
+  L.busy = 0;
+  SendCmd(r, "$STATUS,ON,10\r\n");
+  EndDialog(d, IDOK);
 }
 
 void OnRadioPicture(HWND d) {

@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
+#include "rovlink/gsm_dialogs.h"
 #include "rovlink/modem_params.h"
 #include "rovlink/ntrip_config.h"
 #include "rovlink/server_edit_dialog.h"
@@ -157,9 +158,6 @@ void SettingsOpen(HWND d) {
   if (kind < 2) ShowItem(d, kApnButton, false);
   if (r == kRover && kind >= 2)
     for (int id : {kOperatorLabel, kOperatorChoice, kOperatorButton, kAuthentication}) ShowItem(d, id, false);
-  // The access-profile screens are not part of this library.
-  EnableItem(d, kOperatorButton, false);
-  EnableItem(d, kApnButton, false);
   if (!gSettingsRead) gSettingsRead = readNtripConfig();
   if (!gSettingsRead) return;
   NtripSettings& n = Ntrip();
@@ -265,6 +263,10 @@ void ListDelete(HWND d) {
 
 }  // namespace
 
+void EnsureNtripSettingsRead() {
+  if (!gSettingsRead) gSettingsRead = readNtripConfig();
+}
+
 int CurrentServer() {
   NtripSettings& n = Ntrip();
   const std::string& s = n.current.server;
@@ -342,6 +344,13 @@ INT_PTR ntripSettingsDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
           if (HIWORD(wParam) == CBN_SELCHANGE) ShowServerCredentials(d, Selection(d, kServerChoice));
           return TRUE;
         case kServerListButton: SettingsServerList(d); return TRUE;
+        case kOperatorButton:
+          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
+          FillOperators(d);
+          return TRUE;
+        case kApnButton:
+          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
+          return TRUE;
         case kAccept: SettingsAccept(d); return TRUE;
         case IDCANCEL:
         case kCancel:

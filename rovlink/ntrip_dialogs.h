@@ -38,6 +38,8 @@ class DialogStatus : public StatusSink {
   HWND d_;
 };
 
+// Reads the settings file once for the NTRIP and access-profile screens.
+void EnsureNtripSettingsRead();
 // The current caster's index, or -1 when there is none.
 int CurrentServer();
 

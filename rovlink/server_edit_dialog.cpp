@@ -55,6 +55,39 @@ void OnAccept(HWND d) {
   EndDialog(d, 0);
 }
 
+void OperatorOpen(HWND d) {
+  RecordDialog(kOperatorEditDialog, d);
+  InitLibraryDialog(d, false);
+  SetWindowText(d, UiText8(129).c_str());
+  const int labels[][2] = {{1080, 41}, {1081, 130}, {1033, 65}, {1034, 89}};
+  for (const auto& l : labels) SetUiText(d, l[0], l[1]);
+  SetUiText(d, kAccept, 0);
+  SetUiText(d, kCancel, 1);
+  for (int id : {kName, kHost, kUser, kPassword}) SendDlgItemMessage(d, id, EM_LIMITTEXT, kMaxEntered, 0);
+  NtripSettings& n = Ntrip();
+  if (n.editOperator >= 0 && n.editOperator < n.operatorCount) {
+    const GsmOperator& o = n.operators[n.editOperator];
+    SetText(d, kName, o.name);
+    SetText(d, kHost, o.apn);
+    SetText(d, kUser, o.user);
+    SetText(d, kPassword, o.password);
+  }
+}
+
+void OperatorAccept(HWND d) {
+  NtripSettings& n = Ntrip();
+  if (n.operatorCount < kMaxOperators) {
+    int i = n.editOperator;
+    if (i < 0 || i >= n.operatorCount) i = n.operatorCount++;
+    GsmOperator& o = n.operators[i];
+    o.name = Entered(d, kName);
+    o.apn = Entered(d, kHost);
+    o.user = Entered(d, kUser);
+    o.password = Entered(d, kPassword);
+  }
+  EndDialog(d, 0);
+}
+
 }  // namespace
 
 std::string StorableValue(const char* text) {
@@ -83,6 +116,35 @@ INT_PTR CFGServerEdit(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_DESTROY:
       ForgetDialog(kServerEditDialog, d);
+      return FALSE;
+  }
+  (void)lParam;
+  return FALSE;
+}
+
+}  // namespace rovlink
+
+namespace rovlink {
+
+INT_PTR CFGOperatorEdit(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
+  INT_PTR colour;
+  if (AnswerColours(msg, wParam, colour)) return colour;
+  switch (msg) {
+    case WM_INITDIALOG:
+      OperatorOpen(d);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kAccept: OperatorAccept(d); return TRUE;
+        case IDCANCEL:
+        case kCancel: EndDialog(d, LOWORD(wParam)); return TRUE;
+      }
+      break;
+    case WM_CLOSE:
+      EndDialog(d, kClosedByBox);
+      return TRUE;
+    case WM_DESTROY:
+      ForgetDialog(kOperatorEditDialog, d);
       return FALSE;
   }
   (void)lParam;

@@ -1,0 +1,200 @@
+// The screens of the receivers' GSM modem, reached from the receiver
+// configuration screen's GSM picture.
+#include <gtest/gtest.h>
+
+#include "platform/ui/controls.h"
+#include "rovlink/ntrip_config.h"
+#include "rovlink/tests/config_screen_fixture.h"
+
+namespace rovlink::testing {
+
+namespace {
+
+std::vector<std::string> ListRows(int id) {
+  std::vector<std::string> rows;
+  HWND list = ui::Control(id);
+  int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char row[64] = {};
+    SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class GsmScreens : public ConfigScreen {
+ protected:
+  GsmScreens() { Ntrip() = NtripSettings{}; }
+  ~GsmScreens() override { Ntrip() = NtripSettings{}; }
+  void Receiver(Role r, ReceiverSim& rx, int kind, int source, int gsm, int network, int signal) {
+    rx.DefaultAnswer("<OK\r\n");
+    rx.Answer(r == kRover ? "$GETRINFO\r\n" : "$GETBINFO\r\n",
+              std::string(r == kRover ? "$GETRINFO," : "$GETBINFO,") + "5,869.025,7,Op,x,Line2\r\n<OK\r\n");
+    Attach(r, rx, kind);
+    StatusValues& st = Link(r).status;
+    st.field[13] = source;
+    st.field[17] = gsm;
+    st.field[18] = network;
+    st.field[19] = signal;
+  }
+  static void StoreOperators() {
+    NtripSettings& n = Ntrip();
+    n.operators[0] = {"Op A", "apn.a", "ua", "pa"};
+    n.operators[1] = {"Op B", "apn.b", "ub", "pb"};
+    n.operators[2] = {"Op C", "apn.c", "", ""};
+    n.operatorCount = 3;
+    n.current.op = "1";
+    writeNtripConfig();
+  }
+};
+
+}  // namespace
+
+// The base's SIM screen: its state texts, the IP every third turn and the
+// connected users every turn, only on a data network.
+TEST_F(GsmScreens, BaseSimStatus) {
+  struct Case {
+    int network;
+    const char* networkText;
+    bool dataNetwork;
+  } cases[] = {{4, "EDGE", true}, {0, "No hay red", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.network);
+    ReceiverSim rx;
+    Receiver(kBase, rx, 3, 0, 5, c.network, 3);
+    rx.Answer("$GETIP\r\n", "$GETIP,10.0.0.9\r\n<OK\r\n");
+    rx.Answer("$GETUSR\r\n", "<OK\r\nUSER,10.1.1.5,rover1\r\nUSER,10.1.1.6,rover2\r\nENDUSER\r\n");
+    Steps([&](ui::Script& s) {
+      s.Advance(3000).Click(123).Do([] {
+        EXPECT_EQ(ui::WindowTextOf(ui::ActiveDialog()), "SIM");
+        EXPECT_FALSE(ui::IsEnabled(1006)) << "no broadcast screen";
+      });
+      s.Advance(30000).Do([&] {
+        EXPECT_EQ(ui::Text(1092), "SIM preparada");
+        EXPECT_EQ(ui::Text(1089), c.networkText);
+        EXPECT_EQ(ui::Text(1093), "3/5");
+        EXPECT_EQ(ui::Text(1097), "2101");
+        if (c.dataNetwork) {
+          EXPECT_EQ(ui::Text(1088), "10.0.0.9");
+          EXPECT_EQ(ListRows(1024), (std::vector<std::string>{"10.1.1.5,rover1", "10.1.1.6,rover2"}));
+        } else {
+          EXPECT_FALSE(ui::IsEnabled(1088));
+          EXPECT_EQ(ListRows(1024), std::vector<std::string>{"No hay usuarios conectados"});
+        }
+      });
+      s.Close().Do([] { EXPECT_EQ(ui::FindDialog(117), ui::ActiveDialog()) << "not accepted: back"; });
+      s.Advance(3000).Click(1002);
+    });
+    EXPECT_EQ(showConfig(nullptr, 0), 1);
+    // The users every turn, the IP on the first and every third.
+    int turns = rx.Count("$GETUSR\r\n");
+    if (c.dataNetwork) {
+      EXPECT_GE(turns, 7);
+      EXPECT_EQ(rx.Count("$GETIP\r\n"), (turns + 2) / 3);
+    } else {
+      EXPECT_EQ(turns, 0);
+      EXPECT_EQ(rx.Count("$GETIP\r\n"), 0);
+    }
+    EXPECT_EQ(Link(kBase).busy.load(), 0);
+    ResetLink(kBase);
+  }
+}
+
+// The rover's NTRIP connection screen: kind 3 reads the connection every
+// five seconds, kind 2 once; disconnecting returns the rover to radio.
+TEST_F(GsmScreens, RoverConnectionAndDisconnect) {
+  struct Case {
+    int kind;
+    bool repeated;
+    Lines disconnect;
+  } cases[] = {{3, true, {"$SETSOURCE 0\r\n", "$SETKNTRIP\r\n"}}, {2, false, {"#STOPCONNECTION\r\n"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ReceiverSim rx;
+    Receiver(kRover, rx, c.kind, 2, 5, 6, 3);
+    rx.Answer("$GETNTRIP\r\n", "$GETNTRIP,caster.example,x,ana,y,MP1,2048\r\n<OK\r\n");
+    rx.Answer("$GETIP\r\n", "$GETIP,10.0.0.7\r\n<OK\r\n");
+    Steps([&](ui::Script& s) {
+      s.Advance(3000).Click(124).Advance(11500).Do([] {
+        EXPECT_EQ(ui::Text(1088), "caster.example");
+        EXPECT_EQ(ui::Text(1097), "MP1");
+        EXPECT_EQ(ui::Text(1092), "ana");
+        EXPECT_EQ(ui::Text(1089), "2048 Bytes");
+        EXPECT_EQ(ui::Text(1093), "3G/UMTS");
+        EXPECT_EQ(ui::Text(1094), "3/5");
+        EXPECT_EQ(ui::Text(1103), "10.0.0.7");
+        for (int id = 1057; id <= 1064; ++id) EXPECT_FALSE(ui::IsVisible(id)) << id;
+      });
+      s.Do([&] {
+        int reads = rx.Count("$GETNTRIP\r\n");
+        if (c.repeated) {
+          EXPECT_GE(reads, 2) << "read again every five turns";
+        } else {
+          EXPECT_EQ(reads, 1);
+        }
+        rx.ClearTranscript();
+      });
+      s.Click(1006).AnswerBox(IDYES, "finalizar la conexi");
+    });
+    EXPECT_EQ(showConfig(nullptr, 1), 1);
+    Lines sent;
+    for (const auto& l : rx.Lines())
+      if (l != "\r\n") sent.push_back(l);
+    Lines expected = c.disconnect;
+    expected.push_back("$STATUS,ON,10\r\n");
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(Link(kRover).status.field[13].load(), 0);
+    EXPECT_EQ(Link(kRover).busy.load(), 0);
+    ResetLink(kRover);
+  }
+}
+
+// Access profiles: applying one sets the modem in the receiver kind's form
+// (kind 2 then switches off), deleting keeps the others with their names.
+TEST_F(GsmScreens, AccessProfiles) {
+  struct Case {
+    int kind;
+    int row;
+    Lines sent;
+  } cases[] = {
+      {2, 0, {"$CARRIER apn.a,ua:pa\r\n", "$GPS_OFF\r\n"}},
+      {2, 2, {"$CARRIER apn.c,:\r\n", "$GPS_OFF\r\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    StoreOperators();
+    ReceiverSim rx;
+    Receiver(kBase, rx, c.kind, 0, 5, 2, 3);
+    rx.Answer("$CARRIER\r\n", "$CARRIER,null,null,null\r\n<OK\r\n");
+    Steps([&](ui::Script& s) {
+      s.Advance(3000).Click(123).Advance(3000).Do([&rx] {
+        EXPECT_EQ(ListRows(1024), (std::vector<std::string>{"Op A", "Op B", "Op C"}));
+        EXPECT_EQ(ui::Text(1020), "");  // the receiver has none
+        EXPECT_TRUE(ui::IsEnabled(1020));
+        rx.ClearTranscript();
+      });
+      s.Click(1008).AnswerBox(IDOK, "seleccione un operador");
+      s.SelectList(1024, c.row).Click(1008).AnswerBox(IDYES, "el equipo se apagar").AnswerBox(IDOK, "Operador configurado");
+      s.Do([&] { EXPECT_EQ(ui::Text(1020), Ntrip().operators[c.row].apn); });
+      s.SelectList(1024, 0).Click(1039).AnswerBox(IDYES, "borrar el operador").Do([] {
+        EXPECT_EQ(ListRows(1024), (std::vector<std::string>{"Op B", "Op C"}));
+      });
+      s.Close().Advance(3000).Click(1002);
+    });
+    EXPECT_EQ(showConfig(nullptr, 0), 1);
+    Lines sent;
+    for (const auto& l : rx.Lines())
+      if (l != "\r\n" && l != "$GETBINFO\r\n") sent.push_back(l);
+    Lines expected = c.sent;
+    expected.push_back("$STATUS,ON,10\r\n");
+    EXPECT_EQ(sent, expected);
+    ASSERT_EQ(readNtripConfig(), 1);
+    EXPECT_EQ(Ntrip().operatorCount, 2);
+    EXPECT_EQ(Ntrip().operators[0].name, "Op B");
+    EXPECT_EQ(Ntrip().operators[1].apn, "apn.c");
+    EXPECT_EQ(Ntrip().current.op, std::to_string(c.row == 0 ? 0 : c.row - 1)) << "still the profile applied";
+    ResetLink(kBase);
+  }
+}
+
+}  // namespace rovlink::testing
