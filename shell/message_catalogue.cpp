@@ -21,8 +21,10 @@ struct Catalogo {
 
 std::unique_ptr<Catalogo> gCatalogos[kFicherosMensajes];
 int gHuecoSiguiente = 0;
-char gBuferes[kBuferesMensajes][kLongitudBuferMensaje];
-int gBuferActual = 0;
+// Per thread: a worker's lookups (the averaging screen's texts) never
+// overwrite a text the screen thread still holds.
+thread_local char gBuferes[kBuferesMensajes][kLongitudBuferMensaje];
+thread_local int gBuferActual = 0;
 
 const char* const kNombres[kFicherosMensajes] = {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"};
 

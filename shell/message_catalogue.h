@@ -24,7 +24,8 @@ const char* NombreFicheroMensajes(int n);
 int CargarCatalogoMensajes(int n);
 int CargarFicheroMensajes(int n, const char* nombre);
 
-// The text in one of 15 rotating buffers, valid until 15 further lookups.
+// The text in one of 15 rotating buffers, valid until 15 further lookups
+// by the same thread (each thread has its own buffers).
 // A failed lookup shows its box and yields an empty text, never null.
 const char* ObtenerMensaje(int fichero, int grupo, int indice);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/msgbox.h"
@@ -119,6 +121,27 @@ TEST_F(Catalogo, FifteenBuffersRotate) {
   const char* decimosexto = ObtenerMensaje(0, 1, 2);
   EXPECT_EQ(decimosexto, primero);
   EXPECT_STREQ(primero, "two");
+}
+
+// A worker's lookups must not overwrite the texts another thread holds.
+TEST_F(Catalogo, EachThreadKeepsItsOwnBuffers) {
+  ASSERT_EQ(Cargar("1,1,\"one\"\n1,2,\"two\"\n"), 1);
+  const char* mio = ObtenerMensaje(0, 1, 1);
+  std::atomic<int> distintos{0};
+  std::thread otro([&] {
+    for (int i = 0; i < 200; ++i)
+      if (std::string(ObtenerMensaje(0, 1, 2)) != "two") ++distintos;
+  });
+  for (int i = 0; i < 200; ++i)
+    if (std::string(ObtenerMensaje(0, 1, 1)) != "one") ++distintos;
+  otro.join();
+  EXPECT_EQ(distintos.load(), 0);
+  std::vector<const char*> suyos;
+  std::thread([&] {
+    for (int i = 0; i < kBuferesMensajes; ++i) suyos.push_back(ObtenerMensaje(0, 1, 2));
+  }).join();
+  for (const char* s : suyos) EXPECT_NE(s, mio);
+  EXPECT_STREQ(mio, "one");
 }
 
 TEST_F(Catalogo, AMissingFileEndsTheProgramWithCodeOne) {
