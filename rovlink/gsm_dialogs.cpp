@@ -11,6 +11,7 @@
 #include "platform/ui/window.h"
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/broadcast_dialog.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
@@ -136,8 +137,6 @@ void SimOpen(HWND d) {
   for (int id : {kState, kNetwork, kSignal}) SetUiText(d, id, 69);
   NoUsers(d);
   SimDisableTexts(d);
-  // The broadcast screen is not part of this library.
-  EnableItem(d, kSecondButton, false);
   Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
 }
 
@@ -405,6 +404,12 @@ INT_PTR simStatusDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
         case kFirstButton:
           Stop(Sim());
           DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
+          SimDisableTexts(d);
+          Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
+          return TRUE;
+        case kSecondButton:
+          Stop(Sim());
+          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kBroadcastDialog), d, broadcastDlg, 0);
           SimDisableTexts(d);
           Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
           return TRUE;

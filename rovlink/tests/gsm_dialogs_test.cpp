@@ -67,7 +67,6 @@ TEST_F(GsmScreens, BaseSimStatus) {
     Steps([&](ui::Script& s) {
       s.Advance(3000).Click(123).Do([] {
         EXPECT_EQ(ui::WindowTextOf(ui::ActiveDialog()), "SIM");
-        EXPECT_FALSE(ui::IsEnabled(1006)) << "no broadcast screen";
       });
       s.Advance(30000).Do([&] {
         EXPECT_EQ(ui::Text(1092), "SIM preparada");
@@ -195,6 +194,52 @@ TEST_F(GsmScreens, AccessProfiles) {
     EXPECT_EQ(Ntrip().current.op, std::to_string(c.row == 0 ? 0 : c.row - 1)) << "still the profile applied";
     ResetLink(kBase);
   }
+}
+
+}  // namespace rovlink::testing
+
+namespace rovlink::testing {
+
+// The base's two correction broadcasts, read from the receiver and switched
+// one at a time; the destination cannot carry anything that would change
+// the command.
+TEST_F(GsmScreens, BaseBroadcasts) {
+  ReceiverSim rx;
+  Receiver(kBase, rx, 3, 0, 5, 2, 3);
+  rx.Answer("$GETBC 1\r\n", "$GETBC,1,10.0.0.8,2101,CMR\r\n<OK\r\n");
+  rx.Answer("$GETBC 2\r\n", "$GETBC,0,10.0.0.9,2102,RTCM3\r\n<OK\r\n");
+  Steps([&rx](ui::Script& s) {
+    s.Advance(3000).Click(123).Click(1006).Do([] {
+      EXPECT_FALSE(ui::IsEnabled(1006));
+      EXPECT_FALSE(ui::IsEnabled(1007));
+    });
+    s.Advance(5000).Do([&rx] {
+      EXPECT_EQ(ui::Text(1106), "10.0.0.8");
+      EXPECT_FALSE(ui::IsEnabled(1106));
+      EXPECT_EQ(ui::Text(1028), "CMR");
+      EXPECT_TRUE(ui::IsVisible(1005));
+      EXPECT_TRUE(ui::IsEnabled(1005));
+      EXPECT_FALSE(ui::IsVisible(1006));
+      EXPECT_EQ(ui::Text(1029), "RTCM");
+      EXPECT_TRUE(ui::IsEnabled(1110));
+      EXPECT_TRUE(ui::IsVisible(1007));
+      for (int id = 1057; id <= 1072; ++id) EXPECT_FALSE(ui::IsVisible(id)) << id;
+      rx.ClearTranscript();
+    });
+    s.Click(1005).Do([] {
+      EXPECT_TRUE(ui::IsVisible(1006));
+      EXPECT_TRUE(ui::IsEnabled(1106));
+    });
+    s.Click(1007).Do([] { EXPECT_TRUE(ui::IsVisible(1008)); });
+    s.SetText(1106, "10.0.0.8 X").Click(1006).AnswerBox(IDOK, "Fallo en la configuraci");
+    s.Do(TapOk).Close().Advance(3000).Click(1002);
+  });
+  EXPECT_EQ(showConfig(nullptr, 0), 1);
+  Lines sent;
+  for (const auto& l : rx.Lines())
+    if (l.rfind("$SETBC", 0) == 0) sent.push_back(l);
+  EXPECT_EQ(sent, (Lines{"$SETBC 1 0 10.0.0.8 2101 CMR\r\n", "$SETBC 2 1 10.0.0.9 2102 RTCM\r\n"}));
+  EXPECT_EQ(Link(kBase).busy.load(), 0);
 }
 
 }  // namespace rovlink::testing
