@@ -320,7 +320,7 @@ void SwitchSource(HWND d) {
       if (result == 1) L.status.field[13] = 2;
       else if (result == 2)
         MessageBox(d, "Unauthorized Error.\r\nPlease check User and Password", "ERROR", MB_OK | MB_ICONEXCLAMATION);
-      else MessageBox(d, UiText8(79).c_str(), "ERROR", MB_OK | MB_ICONEXCLAMATION);
+      else MessageBox(d, UiText8(116).c_str(), "ERROR", MB_OK | MB_ICONEXCLAMATION);
     } else {
       Pause(100);
       wait("$SETKNTRIP\r\n", 5, 0);

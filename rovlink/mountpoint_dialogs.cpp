@@ -123,7 +123,7 @@ void ReceiverConnect(HWND d) {
       Box(d, UiText8(47), "ERROR");
       break;
     default:
-      Box(d, UiText8(79), "ERROR");
+      Box(d, UiText8(116), "ERROR");
       break;
   }
   SetText(d, kStatusLine, "");

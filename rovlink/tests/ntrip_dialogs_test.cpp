@@ -165,3 +165,52 @@ TEST_F(NtripScreens, ReceiverClientMountpoints) {
 }
 
 }  // namespace rovlink::testing
+
+namespace rovlink::testing {
+
+// Mountpoints that ask for a user: the rover's client connects with the
+// current user, a refusal closes the list, no user or an unsafe one sends
+// nothing.
+TEST_F(NtripScreens, MountpointWithAuthentication) {
+  struct Case {
+    const char* what;
+    std::string user;
+    std::string outcome;  // the receiver's "#CONNECT," status
+    const char* box;
+    int result;
+    int connects;
+  } cases[] = {
+      {"connected", "u0", "ICY 200 OK", "Conexi\xF3n OK", 1, 1},
+      {"refused", "u0", "UNAUTHORIZED", "Unauthorized Error", 0, 1},
+      {"no user", "", "", "Falta usuario", -1, 0},
+      {"unsafe user", "u0 x", "", "Error de Connexi", -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreServers(1, 0);
+    ASSERT_EQ(readNtripConfig(), 1);
+    Ntrip().servers[0].user = c.user;  // the current user comes from the caster's entry
+    writeNtripConfig();
+    ReceiverSim rx;
+    Rover(rx, 2, 3);
+    rx.Answer("#LIST caster.example:2101\r\n", "<OK\r\n" + Str("MP2", "CMR+", "B") + "ENDSOURCETABLE\r\n<OK\r\n");
+    rx.AnswerPrefix("#CONNECT ", "<OK\r\n#CONNECT," + c.outcome + "\r\n<OK\r\n");
+    Steps([&](ui::Script& s) {
+      s.Click(1001).Advance(20000).Click(1001).AnswerBox(IDOK, c.box);
+      if (c.result < 0) s.Click(1017);
+      if (c.result <= 0) s.Close();
+    });
+    EXPECT_EQ(configureNtrip(nullptr, 1), c.result == 1 ? 1 : 0);
+    int connects = 0;
+    for (const auto& l : rx.Lines())
+      if (l.rfind("#CONNECT ", 0) == 0) {
+        ++connects;
+        EXPECT_EQ(l, "#CONNECT caster.example:2101/MP2 u0:p0\r\n");
+      }
+    EXPECT_EQ(connects, c.connects);
+    EXPECT_EQ(Link(kRover).busy.load(), 0);
+    ResetLink(kRover);
+  }
+}
+
+}  // namespace rovlink::testing
