@@ -45,6 +45,15 @@ struct Painter {
     return reinterpret_cast<HBRUSH>(
         SendMessage(w->parent->handle, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
   }
+  // What lies under a control that paints no background of its own: its
+  // dialog's colour.
+  HBRUSH ParentBackground() {
+    if (w && w->parent && w->parent->isDialog)
+      if (auto b = reinterpret_cast<HBRUSH>(SendMessage(w->parent->handle, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                                        reinterpret_cast<LPARAM>(w->parent->handle))))
+        return b;
+    return GetSysColorBrush(COLOR_WINDOW);
+  }
   void Fill(const RECT& r, COLORREF c) {
     HBRUSH b = CreateSolidBrush(c);
     FillRect(dc, &r, b);
@@ -93,7 +102,9 @@ void Bitmap(HDC dc, HBITMAP b, int x, int y, int maxW, int maxH, bool centre) {
 
 void PaintStatic(Painter& p) {
   DWORD type = p.w->style & SS_TYPEMASK;
+  // A text is cleared first, so a changed text never shows over the old one.
   if (HBRUSH b = p.ColourHook(WM_CTLCOLORSTATIC)) FillRect(p.dc, &p.rc, b);
+  else if (type != SS_BITMAP && type != SS_ICON) FillRect(p.dc, &p.rc, p.ParentBackground());
   if (type == SS_BITMAP) {
     HBITMAP b = reinterpret_cast<HBITMAP>(SendMessage(p.h, STM_GETIMAGE, IMAGE_BITMAP, 0));
     bool owned = false;

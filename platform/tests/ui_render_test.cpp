@@ -78,6 +78,13 @@ TEST(Rendering, DialogControlsShowTheirTextsAndStates) {
     EXPECT_NE(Area(cancel), normal);  // pressed looks pressed
     SendMessage(cancel, BM_SETSTATE, FALSE, 0);
     EXPECT_EQ(Area(cancel), normal);
+    // A text set again looks as it did: the one between leaves nothing behind.
+    HWND label = au::Control(100);
+    auto first = Area(label);
+    SetWindowText(label, "Cota WXYZ");
+    EXPECT_NE(Area(label), first);
+    SetWindowText(label, "Nombre");
+    EXPECT_EQ(Area(label), first);
     std::string png = std::string(FIELDORA_BIN_DIR) + "/dialog-9140.png";
     EXPECT_TRUE(plat::display::WriteScreenPng(png));
     EXPECT_NE(au::Describe().find("102 BUTTON \"Medir altura\""), std::string::npos);
