@@ -49,7 +49,7 @@ bool Paused(const WaitRules& w, int emptyCount, int pollIndex) {
 int RunWait(Role r, Matcher* m, int n, const WaitRules& w) {
   int bytes = 0, polls = 0, empty = 0, cableEmpty = 0;
   for (;;) {
-    if (Lib().stopping.load()) return 0;
+    if (WaitsCancelled()) return 0;
     char c;
     int p = LinkPollByte(r, c);
     if (p < 0) return 0;
@@ -111,7 +111,7 @@ int WaitAnswerRet(Role r, const char* prefix, const char* end, char* out, int ou
   int stored = 0, bytes = 0, empty = 0, cableEmpty = 0;
   const int byteLimit = count * 500, pollLimit = count * 500;
   for (;;) {
-    if (Lib().stopping.load()) break;
+    if (WaitsCancelled()) break;
     char c;
     int p = LinkPollByte(r, c);
     if (p < 0) break;
@@ -160,7 +160,7 @@ void SendCmd(Role r, const char* text) {
 
 namespace {
 
-int Dead(Role r) { return Lib().stopping.load() || (!OnCable(r) && Link(r).state.load() == kCommError); }
+int Dead(Role r) { return WaitsCancelled() || (!OnCable(r) && Link(r).state.load() == kCommError); }
 
 // Flush, send and wait until answered, out of sends, or the link is lost.
 template <typename Wait>

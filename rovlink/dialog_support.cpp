@@ -81,7 +81,11 @@ bool DialogThread::Start(std::function<void(plat::Worker&)> body) {
     std::lock_guard<std::mutex> g(gLock);
     if (std::find(gThreads.begin(), gThreads.end(), worker_) == gThreads.end()) gThreads.push_back(worker_);
   }
-  return worker_->Start(std::move(body));
+  return worker_->Start([body = std::move(body)](plat::Worker& self) {
+    SetThreadWorker(&self);
+    body(self);
+    SetThreadWorker(nullptr);
+  });
 }
 
 namespace {

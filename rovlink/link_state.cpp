@@ -10,15 +10,28 @@ Library& Lib() {
   return lib;
 }
 
+namespace {
+thread_local const plat::Worker* tWorker = nullptr;
+}
+
+void SetThreadWorker(const plat::Worker* worker) { tWorker = worker; }
+
+bool WaitsCancelled() { return Lib().stopping.load() || (tWorker && tWorker->StopRequested()); }
+
 bool Pause(unsigned ms) {
   Library& lib = Lib();
-  if (lib.stopping.load()) return false;
+  if (WaitsCancelled()) return false;
   HANDLE stop = lib.stopEvent.load();
-  if (!stop) {
-    Sleep(ms);
-    return !lib.stopping.load();
+  // A worker's pause is cut into short slices so its stop is seen soon.
+  const unsigned slice = tWorker ? 100u : ms;
+  for (unsigned left = ms; left > 0;) {
+    unsigned step = left < slice ? left : slice;
+    if (!stop) Sleep(step);
+    else if (WaitForSingleObject(stop, step) != WAIT_TIMEOUT) return false;
+    left -= step;
+    if (WaitsCancelled()) return false;
   }
-  return WaitForSingleObject(stop, ms) == WAIT_TIMEOUT && !lib.stopping.load();
+  return true;
 }
 
 std::shared_ptr<plat::devices::ByteStream> ReceiverLink::Stream() {

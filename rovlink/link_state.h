@@ -10,6 +10,10 @@
 #include "platform/devices/byte_stream.h"
 #include "platform/devices/serial_port.h"
 
+namespace plat {
+class Worker;
+}
+
 namespace rovlink {
 
 enum Role : int { kBase = 0, kRover = 1 };
@@ -82,7 +86,12 @@ struct Library {
 };
 
 Library& Lib();
-// A pause that ends early when the library unloads; false then.
+// Waits end early when the library unloads and, on a screen's worker
+// thread, when its screen asks the worker to stop (so closing a screen
+// never waits for a receiver that does not answer).
+void SetThreadWorker(const plat::Worker* worker);
+bool WaitsCancelled();
+// A pause that ends early as above; false then.
 bool Pause(unsigned ms);
 inline ReceiverLink& Link(Role r) { return Lib().links[r]; }
 inline const char* RoleName(Role r) { return r == kBase ? "B" : "R"; }

@@ -107,15 +107,18 @@ TEST_F(PostprocessScreen, SilentReceiverAndClose) {
   ReceiverSim rx;
   rx.SetSilent(true);
   Attach(kRover, rx, 3);
-  Steps([](ui::Script& s) {
-    s.Advance(30000).Do([] {
+  std::uint64_t closed = 0;
+  Steps([&closed](ui::Script& s) {
+    s.Advance(30000).Do([&closed] {
       EXPECT_FALSE(ui::IsEnabled(1005));
       EXPECT_FALSE(ui::IsEnabled(1028));
       EXPECT_TRUE(plat::ui::WaitCursorShown());
+      closed = plat::NowMs();
     });
     s.Close();
   });
   EXPECT_EQ(showPostprocess(nullptr), 0);
+  EXPECT_LE(plat::NowMs() - closed, 1500u) << "closing does not wait for the unanswered query";
   EXPECT_GE(rx.Count("$STATUSPOST\r\n"), 3);
   EXPECT_EQ(Link(kRover).busy.load(), 0);
 }
