@@ -10,6 +10,7 @@
 #include "platform/ui/window.h"
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/debug_text.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/gsm_dialogs.h"
@@ -184,7 +185,11 @@ void StartReading(HWND d) {
   ConfigScreen& s = Screen();
   Role r = SelectedRole();
   s.spinner = 1;
-  s.animation.Start([d](plat::Worker& self) { RunSpinner(self, d, Screen().spinner); });
+  s.animation.Start([d](plat::Worker& self) {
+    Debug("STARTING runConfigAnimationThread!!\r\n");
+    RunSpinner(self, d, Screen().spinner);
+    Debug("EXIT runConfigAnimaationThread!!\r\n");
+  });
   s.worker.Start([d, r](plat::Worker& self) { RunConfigThread(self, d, r); });
 }
 

@@ -12,6 +12,7 @@
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
 #include "rovlink/broadcast_dialog.h"
+#include "rovlink/debug_text.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
@@ -43,9 +44,12 @@ Screen& Carrier() {
   return *s;
 }
 
-void Start(Screen& s, HWND d, std::function<void(plat::Worker&)> body) {
+void Start(Screen& s, HWND d, std::function<void(plat::Worker&)> body, const char* startLog = nullptr) {
   s.spinner = 1;
-  s.animation.Start([d, &s](plat::Worker& self) { RunSpinner(self, d, s.spinner); });
+  s.animation.Start([d, &s, startLog](plat::Worker& self) {
+    if (startLog) Debug(startLog);
+    RunSpinner(self, d, s.spinner);
+  });
   s.worker.Start(std::move(body));
 }
 void Stop(Screen& s) {
@@ -211,7 +215,7 @@ void NtripOpen(HWND d) {
     SetUiText(d, id, 69);
     EnableItem(d, id, false);
   }
-  Start(NtripState(), d, [d](plat::Worker& self) { RunNtripThread(self, d); });
+  Start(NtripState(), d, [d](plat::Worker& self) { RunNtripThread(self, d); }, "runNtripAnimation Thread starts...\r\n");
 }
 
 void NtripConfigure(HWND d) {
