@@ -45,6 +45,17 @@ std::vector<std::string> Campos(const char* linea, const char* separadores) {
   return campos;
 }
 
+// The fields of the next entry; false at the end of the file, for a refused
+// line, and for one with fewer than `minimo` fields.
+template <int Tamano>
+bool LeerCampos(std::FILE* f, std::size_t minimo, std::vector<std::string>& campos) {
+  char linea[Tamano];
+  bool rechazada;
+  if (!LeerLineaLimitada(f, linea, Tamano, rechazada)) return false;
+  campos = Campos(linea, ";\r\n");
+  return !rechazada && campos.size() >= minimo;
+}
+
 void Texto(char* destino, std::size_t tamano, const std::string& campo) {
   plat::CopyBounded(destino, tamano, campo == "*" ? "" : campo);
 }
@@ -83,12 +94,9 @@ int CVectorElipsoidesEPSG::GrabarLinea(ElipsoideEPSG& e, std::FILE* f) {
 }
 
 int CVectorElipsoidesEPSG::LeerLinea(ElipsoideEPSG& e, std::FILE* f) {
-  char linea[256];
-  bool rechazada;
-  if (!LeerLineaLimitada(f, linea, sizeof linea, rechazada)) return 0;
   e.origen = kOrigenUsuario;
-  std::vector<std::string> c = Campos(linea, ";\r\n");
-  if (rechazada || c.size() < 4) return 0;
+  std::vector<std::string> c;
+  if (!LeerCampos<256>(f, 4, c)) return 0;
   Texto(e.codigo, sizeof e.codigo, c[0]);
   Texto(e.nombre, sizeof e.nombre, c[1]);
   e.semiejeMayor = Real(c[2]);
@@ -106,12 +114,9 @@ int CVectorDatumsEPSG::GrabarLinea(DatumEPSG& d, std::FILE* f) {
 }
 
 int CVectorDatumsEPSG::LeerLinea(DatumEPSG& d, std::FILE* f) {
-  char linea[256];
-  bool rechazada;
-  if (!LeerLineaLimitada(f, linea, sizeof linea, rechazada)) return 0;
   d.origen = kOrigenUsuario;
-  std::vector<std::string> c = Campos(linea, ";\r\n");
-  if (rechazada || c.size() < 4) return 0;
+  std::vector<std::string> c;
+  if (!LeerCampos<256>(f, 4, c)) return 0;
   Texto(d.codigo, sizeof d.codigo, c[0]);
   Texto(d.nombre, sizeof d.nombre, c[1]);
   Texto(d.codigoElipsoide, sizeof d.codigoElipsoide, c[2]);
@@ -155,12 +160,9 @@ int CVectorSRCEPSG::GrabarLinea(SRCEPSG& s, std::FILE* f) {
 }
 
 int CVectorSRCEPSG::LeerLinea(SRCEPSG& s, std::FILE* f) {
-  char linea[512];
-  bool rechazada;
-  if (!LeerLineaLimitada(f, linea, sizeof linea, rechazada)) return 0;
   s.origen = kOrigenUsuario;
-  std::vector<std::string> c = Campos(linea, ";\r\n");
-  if (rechazada || c.size() < 3) return 0;
+  std::vector<std::string> c;
+  if (!LeerCampos<512>(f, 3, c)) return 0;
   Texto(s.codigo, sizeof s.codigo, c[0]);
   Texto(s.nombre, sizeof s.nombre, c[1]);
   Texto(s.codigoDatum, sizeof s.codigoDatum, c[2]);
@@ -210,12 +212,9 @@ int CVectorTransformacionesDatumEPSG::GrabarLinea(TransformacionDatumEPSG& t, st
 }
 
 int CVectorTransformacionesDatumEPSG::LeerLinea(TransformacionDatumEPSG& t, std::FILE* f) {
-  char linea[512];
-  bool rechazada;
-  if (!LeerLineaLimitada(f, linea, sizeof linea, rechazada)) return 0;
   t.origen = kOrigenUsuario;
-  std::vector<std::string> c = Campos(linea, ";\r\n");
-  if (rechazada || c.size() < 15) return 0;
+  std::vector<std::string> c;
+  if (!LeerCampos<512>(f, 15, c)) return 0;
   Texto(t.codigo, sizeof t.codigo, c[0]);
   Texto(t.nombre, sizeof t.nombre, c[1]);
   Texto(t.fuenteInformacion, sizeof t.fuenteInformacion, c[2]);
