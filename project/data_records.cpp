@@ -1,5 +1,6 @@
 #include "project/data_records.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,12 +15,18 @@ namespace {
 
 constexpr const char* kSepNumeros = " ,\t\n";
 
-bool Formateado(char* texto, int n) {
+// One line into a buffer of kLongitudLineaDatos; 0, with the text emptied,
+// when it does not fit.
+__attribute__((format(printf, 2, 3))) int FormatearLinea(char* texto, const char* formato, ...) {
+  std::va_list argumentos;
+  va_start(argumentos, formato);
+  int n = std::vsnprintf(texto, kLongitudLineaDatos, formato, argumentos);
+  va_end(argumentos);
   if (n < 0 || n >= static_cast<int>(kLongitudLineaDatos)) {
     texto[0] = '\0';
-    return false;
+    return 0;
   }
-  return true;
+  return 1;
 }
 
 // Copies at most `maximo` characters of the text into the field.
@@ -90,10 +97,7 @@ int LeerLineaBase(char* linea, RegistroBase& r) {
 }
 
 int FormatearBase(const RegistroBase& r, char* texto) {
-  return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n", r.Nombre,
-                                         r.X, r.Y, r.Z, r.Escala, r.Codigo))
-             ? 1
-             : 0;
+  return FormatearLinea(texto, "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n", r.Nombre, r.X, r.Y, r.Z, r.Escala, r.Codigo);
 }
 
 int LeerLineaRasante(ElementoRasante& r, char* linea) {
@@ -113,10 +117,7 @@ int LeerLineaRasante(ElementoRasante& r, char* linea) {
 }
 
 int FormatearRasante(char* texto, const ElementoRasante& r) {
-  return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%0.3lf %0.3lf %0.3lf %0.3lf %0.3lf\n", r.PK,
-                                         r.Cota, r.Kv, r.Tangente, r.Flecha))
-             ? 1
-             : 0;
+  return FormatearLinea(texto, "%0.3lf %0.3lf %0.3lf %0.3lf %0.3lf\n", r.PK, r.Cota, r.Kv, r.Tangente, r.Flecha);
 }
 
 int LeerLineaPeralte(RegistroPeralte& r, char* linea) {
@@ -143,10 +144,7 @@ int LeerLineaPeralte(RegistroPeralte& r, char* linea) {
 
 int FormatearPeralte(char* texto, const RegistroPeralte& r) {
   bool corona = EsCorona(r.Izquierdo);
-  return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%0.3lf %s %s\n", r.PK,
-                                         corona ? "-2.000" : r.Izquierdo, corona ? "-2.000" : r.Derecho))
-             ? 1
-             : 0;
+  return FormatearLinea(texto, "%0.3lf %s %s\n", r.PK, corona ? "-2.000" : r.Izquierdo, corona ? "-2.000" : r.Derecho);
 }
 
 int LeerLineaPunto(RegistroPunto& r, char* linea) {
@@ -205,10 +203,8 @@ int FormatearPunto(char* texto, const RegistroPunto& r) {
   // A tab ends the code on reading, so a non-empty attribute comes back as
   // itself; before an empty code a blank keeps the tab from being skipped.
   const char* separador = !r.Atributo[0] ? " " : r.Codigo[0] ? "\t" : " \t";
-  return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", r.Nombre,
-                                         r.X, r.Y, r.Z, r.Codigo, separador, r.Atributo))
-             ? 1
-             : 0;
+  return FormatearLinea(texto, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", r.Nombre, r.X, r.Y, r.Z, r.Codigo, separador,
+                        r.Atributo);
 }
 
 int LeerLineaPerfil(PuntoPerfil& r, char* linea) {
@@ -226,7 +222,5 @@ int LeerLineaPerfil(PuntoPerfil& r, char* linea) {
 }
 
 int FormatearPerfil(char* texto, const PuntoPerfil& r) {
-  return Formateado(texto, std::snprintf(texto, kLongitudLineaDatos, "%0.3lf %0.3lf %s\n", r.PK, r.Cota, r.Codigo))
-             ? 1
-             : 0;
+  return FormatearLinea(texto, "%0.3lf %0.3lf %s\n", r.PK, r.Cota, r.Codigo);
 }
