@@ -50,6 +50,30 @@ void DosPrimerosCampos(const char* codigo, std::string& primero, std::string& se
   segundo = haySegundo ? std::string(campos.Elemento(1)) : std::string();
 }
 
+// The points from each start code naming `nombre` up to its end code, with
+// the reserved code's points between; `recortar` trims the first two fields.
+void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* reservado, const std::string& inicio,
+                  const std::string& fin, const std::string& nombre, bool recortar) {
+  bool dentro = false;
+  for (int i = 0; i < puntos.Numero(); ++i) {
+    const RegistroPunto& p = puntos.Elemento(i);
+    std::string primero, segundo;
+    bool haySegundo = false;
+    DosPrimerosCampos(p.Codigo, primero, segundo, haySegundo);
+    if (recortar) primero = Recortado(primero), segundo = Recortado(segundo);
+    if (plat::EqualsNoCase(primero, inicio)) {
+      if (!haySegundo) continue;
+      dentro = plat::EqualsNoCase(segundo, nombre);
+      if (dentro) salida.Anadir(p);
+    } else if (dentro && plat::EqualsNoCase(primero, reservado)) {
+      salida.Anadir(p);
+    } else if (dentro && plat::EqualsNoCase(primero, fin)) {
+      salida.Anadir(p);
+      dentro = false;
+    }
+  }
+}
+
 int BuscarRegistro(const ListaCodigos& codigos, const char* nombre) {
   for (int i = 0; i < codigos.Numero(); ++i)
     if (plat::EqualsNoCase(codigos.Elemento(i).Nombre, nombre)) return i;
@@ -300,24 +324,7 @@ void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& 
   std::string perfil = NombreBase(rutaPerfil);
   CVectorBloques<PuntoPerfil> registros;
   if (!LeerFicheroLongitudinal(registros, rutaPerfil)) return;
-  bool dentro = false;
-  for (int i = 0; i < puntos.Numero(); ++i) {
-    const RegistroPunto& p = puntos.Elemento(i);
-    std::string primero, segundo;
-    bool haySegundo = false;
-    DosPrimerosCampos(p.Codigo, primero, segundo, haySegundo);
-    primero = Recortado(primero);
-    if (plat::EqualsNoCase(primero, inicio)) {
-      if (!haySegundo) continue;
-      dentro = plat::EqualsNoCase(Recortado(segundo), perfil);
-      if (dentro) salida.Anadir(p);
-    } else if (dentro && plat::EqualsNoCase(primero, reservado)) {
-      salida.Anadir(p);
-    } else if (dentro && plat::EqualsNoCase(primero, fin)) {
-      salida.Anadir(p);
-      dentro = false;
-    }
-  }
+  AnadirTramos(salida, puntos, reservado, inicio, fin, perfil, true);
   if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 
@@ -329,23 +336,7 @@ void AgruparEjePorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& pun
   std::string eje = NombreBase(rutaEje);
   VectorEje registros;
   if (!CargarEjeEnVector(&registros, rutaEje)) return;
-  bool dentro = false;
-  for (int i = 0; i < puntos.Numero(); ++i) {
-    const RegistroPunto& p = puntos.Elemento(i);
-    std::string primero, segundo;
-    bool haySegundo = false;
-    DosPrimerosCampos(p.Codigo, primero, segundo, haySegundo);
-    if (plat::EqualsNoCase(primero, inicio)) {
-      if (!haySegundo) continue;
-      dentro = plat::EqualsNoCase(segundo, eje);
-      if (dentro) salida.Anadir(p);
-    } else if (dentro && plat::EqualsNoCase(primero, reservado)) {
-      salida.Anadir(p);
-    } else if (dentro && plat::EqualsNoCase(primero, fin)) {
-      salida.Anadir(p);
-      dentro = false;
-    }
-  }
+  AnadirTramos(salida, puntos, reservado, inicio, fin, eje, false);
   if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 
