@@ -31,6 +31,24 @@ const CPunto3D& ExtremoLejano(const CElementoRecta& s, const CPunto3D& v) {
   return v.Distancia(s.Inicio()) > v.Distancia(s.Fin()) ? s.Inicio() : s.Fin();
 }
 
+// Where two straights meet: the first one's azimuth towards the vertex, the
+// second one's from it, the signed turn (gons) and its size (radians).
+struct VerticeRectas {
+  CPunto3D v;
+  double az1, az2, giro, D;
+};
+
+// False when the straights do not meet, or meet without turning or turning back.
+bool BuscarVertice(const CElementoRecta& s1, const CElementoRecta& s2, VerticeRectas& w) {
+  double angulo;
+  if (!CElementoRecta::InterseccionYAngulo(s1, s2, w.v, angulo)) return false;
+  w.az1 = AcimutEntrePuntos(ExtremoLejano(s1, w.v), w.v);
+  w.az2 = AcimutEntrePuntos(w.v, ExtremoLejano(s2, w.v));
+  w.giro = Giro(w.az1, w.az2);
+  w.D = std::fabs(w.giro) * kGonARad;
+  return !(w.D < 1e-9 || w.D > kPi - 1e-9);
+}
+
 void FijarTextoConstruccion(int indice, std::initializer_list<CElementoEje*> elementos) {
   const char* texto = ObtenerMensaje(0, 9, indice);
   for (CElementoEje* e : elementos) e->FijarMensaje(texto);
@@ -141,20 +159,12 @@ int CElementoEje::EnlazarRectas(CElementoRecta& s1, CElementoRecta& s2, double R
     FijarTextoConstruccion(41, {&c1, &a, &c2});
     return 0;
   }
-  CPunto3D v;
-  double angulo;
-  if (!CElementoRecta::InterseccionYAngulo(s1, s2, v, angulo)) {
+  VerticeRectas w;
+  if (!BuscarVertice(s1, s2, w)) {
     FijarTextoConstruccion(42, {&c1, &a, &c2});
     return 0;
   }
-  const CPunto3D f1 = ExtremoLejano(s1, v), f2 = ExtremoLejano(s2, v);
-  const double az1 = AcimutEntrePuntos(f1, v), az2 = AcimutEntrePuntos(v, f2);
-  const double giro = Giro(az1, az2);
-  const double D = std::fabs(giro) * kGonARad;
-  if (D < 1e-9 || D > kPi - 1e-9) {
-    FijarTextoConstruccion(42, {&c1, &a, &c2});
-    return 0;
-  }
+  const auto& [v, az1, az2, giro, D] = w;
   const int g = giro > 0 ? 1 : -1;
   // Shift p and abscissa X of the shifted circle for each clothoid.
   auto desplazado = [R](double A, double& L, double& tau, double& p, double& X) {
@@ -207,20 +217,12 @@ int CElementoEje::EnlazarRectas(CElementoRecta& s1, CElementoRecta& s2, double R
 int CElementoArco::ArcoEntreRectas(CElementoRecta& s1, CElementoRecta& s2, double R, int exigir, int prolongar) {
   valido_ = 0;
   R = std::fabs(R);
-  CPunto3D v;
-  double angulo;
-  if (R == 0.0 || !CElementoRecta::InterseccionYAngulo(s1, s2, v, angulo)) {
+  VerticeRectas w;
+  if (R == 0.0 || !BuscarVertice(s1, s2, w)) {
     mensaje_ = ObtenerMensaje(0, 9, 50);
     return 0;
   }
-  const CPunto3D f1 = ExtremoLejano(s1, v), f2 = ExtremoLejano(s2, v);
-  const double az1 = AcimutEntrePuntos(f1, v), az2 = AcimutEntrePuntos(v, f2);
-  const double giro = Giro(az1, az2);
-  const double D = std::fabs(giro) * kGonARad;
-  if (D < 1e-9 || D > kPi - 1e-9) {
-    mensaje_ = ObtenerMensaje(0, 9, 50);
-    return 0;
-  }
+  const auto& [v, az1, az2, giro, D] = w;
   const double T = R * std::tan(D / 2);
   const CPunto3D t1 = Avanzar(v, az1, -T), t2 = Avanzar(v, az2, T);
   const double t = ToleranciaDistanciaEje();

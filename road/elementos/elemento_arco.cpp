@@ -128,23 +128,23 @@ void CElementoArco::RecortarEnPunto(const CPunto3D& p, double g) {
   segundo.Recalcular(centro_, radio_, t, a2_);
   primero.OrientarDesde(p);
   segundo.OrientarDesde(p);
+  // The piece kept takes this element's place: station and owner list stay.
+  auto tomar = [this](const CElementoArco& pieza) {
+    const double pk = pk_;
+    CListaElementosEje* l = lista_;
+    *this = pieza;
+    pk_ = pk;
+    lista_ = l;
+  };
   const CElementoArco* piezas[2] = {&primero, &segundo};
   for (int k = 0; k < 2; ++k) {
     const CElementoArco& pieza = *piezas[k];
     if (AzimutesOpuestos(g, pieza.ObtenerAzimut(), 5.0)) {
-      const double pk = pk_;
-      CListaElementosEje* l = lista_;
-      *this = pieza;
-      pk_ = pk;
-      lista_ = l;
+      tomar(pieza);
       return;
     }
     if (AngulosProximos(pieza.ObtenerAzimut(), g, 5.0)) {
-      const double pk = pk_;
-      CListaElementosEje* l = lista_;
-      *this = *piezas[1 - k];
-      pk_ = pk;
-      lista_ = l;
+      tomar(*piezas[1 - k]);
       return;
     }
   }
@@ -294,12 +294,7 @@ int CElementoArco::ARegistro(RegistroElementoEje& r, int direccion) const {
   } else {
     // From the end backwards the arc turns the other way: the record radius
     // changes sign.
-    CPunto3D e;
-    PuntoADistancia(longitud_, e);
-    r.X = e.x;
-    r.Y = e.y;
-    r.Z = e.z;
-    r.Acimut = NormalizarAngulo(AzimutEnDistancia(longitud_) + 200.0);
+    ComienzoARegistro(r, direccion);
     r.Radio = radio_;
   }
   return kEjeArco;
@@ -348,17 +343,14 @@ int CElementoArco::ContinuidadRadioInversaClotoide(const CElementoClotoide& sigu
 
 CElementoEje* CElementoArco::CrearParalela(double d) const {
   auto* c = new CElementoArco(*this);
-  const double b = (acimut_ + SignoTolerancia(d) * 100.0) * kGonARad;
-  const CPunto3D p(inicio_.x + std::fabs(d) * std::sin(b), inicio_.y + std::fabs(d) * std::cos(b), inicio_.z);
+  const CPunto3D p = InicioParalela(d);
   c->Recalcular(centro_, SentidoGiro() * centro_.Distancia(p), a1_, a2_);
   return c;
 }
 
 CElementoEje* CElementoArco::Partir(double d) {
-  if (!(d >= 0 && d <= longitud_)) return nullptr;
-  auto* copia = new CElementoArco(*this);
-  copia->pk_ = pk_;
-  copia->lista_ = lista_;
+  auto* copia = CopiaParaPartir(*this, d);
+  if (!copia) return nullptr;
   CPunto3D p;
   PuntoADistancia(d, p);
   const double g = AzimutEnDistancia(d);

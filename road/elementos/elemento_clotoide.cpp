@@ -250,22 +250,9 @@ int CElementoClotoide::ARegistro(RegistroElementoEje& r, int direccion) const {
   r.Tipo = kEjeClotoide;
   r.Parametro = a_;
   r.Longitud = longitud_;
-  if (direccion >= 1) {
-    r.X = inicio_.x;
-    r.Y = inicio_.y;
-    r.Z = inicio_.z;
-    r.Acimut = acimut_;
-    r.Radio = re_;
-  } else {
-    // Backwards the clothoid ends at the reversed start radius.
-    CPunto3D e;
-    PuntoADistancia(longitud_, e);
-    r.X = e.x;
-    r.Y = e.y;
-    r.Z = e.z;
-    r.Acimut = NormalizarAngulo(AzimutEnDistancia(longitud_) + 200.0);
-    r.Radio = -rs_;
-  }
+  ComienzoARegistro(r, direccion);
+  // Backwards the clothoid ends at the reversed start radius.
+  r.Radio = direccion >= 1 ? re_ : -rs_;
   return kEjeClotoide;
 }
 
@@ -437,8 +424,7 @@ int CElementoClotoide::EsIgual(const CElementoClotoide& o) const {
 CElementoEje* CElementoClotoide::CrearParalela(double d) const {
   auto* c = new CElementoClotoide(*this);
   if (d == 0.0) return c;
-  const double b = (acimut_ + SignoTolerancia(d) * 100.0) * kGonARad;
-  const CPunto3D p(inicio_.x + std::fabs(d) * std::sin(b), inicio_.y + std::fabs(d) * std::cos(b), inicio_.z);
+  const CPunto3D p = InicioParalela(d);
   const double rs = rs_ != 0.0 ? rs_ - d : 0.0;
   const double re = re_ != 0.0 ? re_ - d : 0.0;
   // Keep the deflection at the sharper end: scale A by that radius's change.
@@ -452,10 +438,8 @@ CElementoEje* CElementoClotoide::CrearParalela(double d) const {
 }
 
 CElementoEje* CElementoClotoide::Partir(double d) {
-  if (!(d >= 0 && d <= longitud_)) return nullptr;
-  auto* copia = new CElementoClotoide(*this);
-  copia->pk_ = pk_;
-  copia->lista_ = lista_;
+  auto* copia = CopiaParaPartir(*this, d);
+  if (!copia) return nullptr;
   CPunto3D p;
   PuntoADistancia(d, p);
   const double a = AzimutEnDistancia(d);

@@ -21,6 +21,27 @@ int CElementoEje::DesdeRegistro(const RegistroElementoEje& r) {
   return 1;
 }
 
+void CElementoEje::ComienzoARegistro(RegistroElementoEje& r, int direccion) const {
+  if (direccion >= 1) {
+    r.X = inicio_.x;
+    r.Y = inicio_.y;
+    r.Z = inicio_.z;
+    r.Acimut = acimut_;
+    return;
+  }
+  CPunto3D e;
+  PuntoADistancia(longitud_, e);
+  r.X = e.x;
+  r.Y = e.y;
+  r.Z = e.z;
+  r.Acimut = NormalizarAngulo(AzimutEnDistancia(longitud_) + 200.0);
+}
+
+CPunto3D CElementoEje::InicioParalela(double d) const {
+  const double b = (acimut_ + SignoTolerancia(d) * 100.0) * kGonARad;
+  return CPunto3D(inicio_.x + std::fabs(d) * std::sin(b), inicio_.y + std::fabs(d) * std::cos(b), inicio_.z);
+}
+
 int CElementoEje::PermiteMover() const { return 0; }
 int CElementoEje::PermiteCambiarLongitud() const { return 0; }
 

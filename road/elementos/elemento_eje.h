@@ -92,6 +92,24 @@ class CElementoEje {
     lista_ = nullptr;
   }
 
+  // Where a record of the element begins: its start, or, described backwards
+  // (direccion <= 0), its end facing back.
+  void ComienzoARegistro(RegistroElementoEje& r, int direccion) const;
+  // Start of the parallel at distance d (positive to the right).
+  CPunto3D InicioParalela(double d) const;
+  // The part beyond d of a split begins as a copy that, against the copy
+  // rules, keeps the station and the owner list; null when d is off the element.
+  template <typename Elemento>
+  static Elemento* CopiaParaPartir(const Elemento& e, double d) {
+    const CElementoEje& base = e;
+    if (!(d >= 0 && d <= base.longitud_)) return nullptr;
+    auto* copia = new Elemento(e);
+    CElementoEje& nueva = *copia;
+    nueva.pk_ = base.pk_;
+    nueva.lista_ = base.lista_;
+    return copia;
+  }
+
   CPunto3D inicio_;
   const char* mensaje_ = "";
   double acimut_ = 0.0;

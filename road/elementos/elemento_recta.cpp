@@ -185,18 +185,7 @@ int CElementoRecta::ARegistro(RegistroElementoEje& r, int direccion) const {
   r = RegistroElementoEje();
   r.Tipo = kEjeRecta;
   r.Longitud = longitud_;
-  if (direccion >= 1) {
-    r.X = inicio_.x;
-    r.Y = inicio_.y;
-    r.Z = inicio_.z;
-    r.Acimut = acimut_;
-  } else {
-    const CPunto3D e = Avanzar(inicio_, acimut_, longitud_);
-    r.X = e.x;
-    r.Y = e.y;
-    r.Z = e.z;
-    r.Acimut = NormalizarAngulo(acimut_ + 200.0);
-  }
+  ComienzoARegistro(r, direccion);
   return kEjeRecta;
 }
 
@@ -217,10 +206,8 @@ int CElementoRecta::IntersectarConRecta(const CElementoRecta& s, CPunto3D* out) 
 }
 
 CElementoEje* CElementoRecta::Partir(double d) {
-  if (!(d >= 0 && d <= longitud_)) return nullptr;
-  auto* copia = new CElementoRecta(*this);
-  copia->pk_ = pk_;
-  copia->lista_ = lista_;
+  auto* copia = CopiaParaPartir(*this, d);
+  if (!copia) return nullptr;
   CPunto3D p;
   PuntoADistancia(d, p);
   const double total = longitud_;

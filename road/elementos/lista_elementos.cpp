@@ -151,15 +151,7 @@ int CListaElementosEje::MoverElemento(double acimut, CElementoEje* e) {
     PropagarHaciaDelante(i, d, 0);
   } else if (i + 1 < n && !esCurva(i + 2) && FinalRectaFijoEje() != 0) {
     // The next straight keeps its far end.
-    CPunto3D ePunto, fPunto;
-    e->PuntoFinal(ePunto);
-    Elemento(i + 1)->PuntoFinal(fPunto);
-    auto* nueva = new CElementoRecta(ePunto, fPunto);
-    nueva->FijarPK(Elemento(i + 1)->ObtenerPK());
-    nueva->FijarLista(this);
-    delete Elemento(i + 1);
-    Elemento(i + 1) = nueva;
-    Renumerar(i);
+    RehacerRectaSiguiente(i);
   } else if (i + 1 < n) {
     PropagarHaciaDelante(i, 0, 0);
   }
@@ -180,15 +172,7 @@ int CListaElementosEje::FijarLongitudRecta(double L, CElementoEje* e) {
   } else {
     if (Elemento(i + 1)->Tipo() != kTipoRecta) return 0;
     e->FijarLongitud(L);
-    CPunto3D a, b;
-    e->PuntoFinal(a);
-    Elemento(i + 1)->PuntoFinal(b);
-    auto* nueva = new CElementoRecta(a, b);
-    nueva->FijarPK(Elemento(i + 1)->ObtenerPK());
-    nueva->FijarLista(this);
-    delete Elemento(i + 1);
-    Elemento(i + 1) = nueva;
-    Renumerar(i);
+    RehacerRectaSiguiente(i);
   }
   modificado = 1;
   return 1;
@@ -259,6 +243,18 @@ int CListaElementosEje::AjustarClotoide(double L, CElementoEje* e, int forzar) {
   }
   modificado = 1;
   return 1;
+}
+
+void CListaElementosEje::RehacerRectaSiguiente(int i) {
+  CPunto3D a, b;
+  Elemento(i)->PuntoFinal(a);
+  Elemento(i + 1)->PuntoFinal(b);
+  auto* nueva = new CElementoRecta(a, b);
+  nueva->FijarPK(Elemento(i + 1)->ObtenerPK());
+  nueva->FijarLista(this);
+  delete Elemento(i + 1);
+  Elemento(i + 1) = nueva;
+  Renumerar(i);
 }
 
 void CListaElementosEje::Reemplazar(int k, const CElementoEje& nuevo) {

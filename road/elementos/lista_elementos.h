@@ -49,6 +49,8 @@ class CListaElementosEje : public CVectorBloques<CElementoEje*> {
   int Encajar(int i, double R);
   // Puts a copy of the element at k, keeping k's station and owner.
   void Reemplazar(int k, const CElementoEje& nuevo);
+  // A new straight after i, from i's end to the old one's end.
+  void RehacerRectaSiguiente(int i);
 };
 
 void PuntoPolar(const CPunto3D& p, double distancia, double anguloRad, CPunto3D& out);
