@@ -10,12 +10,6 @@ namespace {
 
 constexpr double kToleranciaVertice = 0.0002;
 
-double MediaAcimutes(double a, double b) {
-  double m = (a + b) / 2;
-  if (std::fabs(a - b) > 200.0) m += 200.0;
-  return m;
-}
-
 // Start radius, end radius and distance of the station from the clothoid's
 // origin (where the radius is infinite).
 struct GeometriaClotoide {

@@ -50,6 +50,12 @@ bool AngulosProximos(double a, double b, double tol) {
   return !(d > tol && d < 400.0 - tol);
 }
 
+double MediaAcimutes(double a, double b) {
+  double m = (a + b) / 2;
+  if (std::fabs(a - b) > 200.0) m += 200.0;
+  return m;
+}
+
 double TangenteSegura(double a) { return DividirSeguro(std::sin(a), std::cos(a)); }
 
 int SignoTolerancia(double v) {

@@ -18,6 +18,9 @@ double NormalizarRadianes(double a);
 // Counter-clockwise angle from east, in radians, of an azimuth in gons.
 double AcimutARadianes(double gons);
 bool AngulosProximos(double a, double b, double tol);
+// Mean of two azimuths taken across north when they are more than 200 apart;
+// not normalised.
+double MediaAcimutes(double a, double b);
 double TangenteSegura(double radianes);
 
 // -1, 0 or 1 with |v| <= 0.0001 counting as 0.

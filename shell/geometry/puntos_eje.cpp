@@ -9,12 +9,6 @@ namespace {
 
 constexpr double kToleranciaVertice = 0.0002;
 
-double MediaAcimutes(double a, double b) {
-  double m = (a + b) / 2;
-  if (std::fabs(a - b) > 200.0) m += 200.0;
-  return m;
-}
-
 }  // namespace
 
 int BuscarElementoEje(const RegistroEje* r, int n, double pk) {
