@@ -21,18 +21,30 @@ struct Media {
   double Valor() const { return n ? suma / n : kGPSSinValor; }
 };
 
+// The solution and its time, which an average takes from one epoch.
+template <typename Destino, typename Origen>
+void CopiarSolucion(Destino& d, const Origen& o) {
+  d.tipoSolucion = o.tipoSolucion;
+  plat::CopyBounded(d.textoSolucion, sizeof d.textoSolucion, o.textoSolucion);
+  plat::CopyBounded(d.fecha, sizeof d.fecha, o.fecha);
+  plat::CopyBounded(d.hora, sizeof d.hora, o.hora);
+}
+
+// What a position and an epoch both hold.
+template <typename Destino, typename Origen>
+void CopiarComun(Destino& d, const Origen& o) {
+  d.x = o.x, d.y = o.y, d.z = o.z;
+  d.latitud = o.latitud, d.longitud = o.longitud, d.altura = o.altura;
+  d.satelites = o.satelites;
+  d.pdop = o.pdop, d.hp = o.hp, d.vp = o.vp;
+  CopiarSolucion(d, o);
+}
+
 }  // namespace
 
 EpocaGPS EpocaDesdePosicion(const PosicionGPS& p) {
   EpocaGPS e;
-  e.x = p.x, e.y = p.y, e.z = p.z;
-  e.latitud = p.latitud, e.longitud = p.longitud, e.altura = p.altura;
-  e.satelites = p.satelites;
-  e.pdop = p.pdop, e.hp = p.hp, e.vp = p.vp;
-  e.tipoSolucion = p.tipoSolucion;
-  plat::CopyBounded(e.textoSolucion, sizeof e.textoSolucion, p.textoSolucion);
-  plat::CopyBounded(e.fecha, sizeof e.fecha, p.fecha);
-  plat::CopyBounded(e.hora, sizeof e.hora, p.hora);
+  CopiarComun(e, p);
   return e;
 }
 
@@ -135,11 +147,7 @@ void CTomaEpocas::Tomar() {
   }
   resultado_ = PromediarEpocas(epocas_, &sx_, &sy_, &sz_, &desviacion_);
   if (tomadas > 0) {
-    const EpocaGPS& ultima = epocas_.Elemento(epocas_.Numero() - 1);
-    resultado_.tipoSolucion = ultima.tipoSolucion;
-    plat::CopyBounded(resultado_.textoSolucion, sizeof resultado_.textoSolucion, ultima.textoSolucion);
-    plat::CopyBounded(resultado_.fecha, sizeof resultado_.fecha, ultima.fecha);
-    plat::CopyBounded(resultado_.hora, sizeof resultado_.hora, ultima.hora);
+    CopiarSolucion(resultado_, epocas_.Elemento(epocas_.Numero() - 1));
   }
   aceptado_ = tomadas > 0 ? 1 : 0;
   terminado_ = 1;
@@ -151,25 +159,13 @@ int CTomaEpocas::AceptarLista() {
     if (epocas_.Elemento(i).incluida) primera = i;
   if (primera < 0) return 0;
   resultado_ = PromediarEpocas(epocas_, &sx_, &sy_, &sz_, &desviacion_);
-  const EpocaGPS& e = epocas_.Elemento(primera);
-  resultado_.tipoSolucion = e.tipoSolucion;
-  plat::CopyBounded(resultado_.textoSolucion, sizeof resultado_.textoSolucion, e.textoSolucion);
-  plat::CopyBounded(resultado_.fecha, sizeof resultado_.fecha, e.fecha);
-  plat::CopyBounded(resultado_.hora, sizeof resultado_.hora, e.hora);
+  CopiarSolucion(resultado_, epocas_.Elemento(primera));
   aceptado_ = 1;
   return 1;
 }
 
 void CTomaEpocas::ObtenerResultado(PosicionGPS& p, double* sx, double* sy, double* sz) const {
-  const EpocaGPS& r = resultado_;
-  p.x = r.x, p.y = r.y, p.z = r.z;
-  p.latitud = r.latitud, p.longitud = r.longitud, p.altura = r.altura;
-  p.satelites = r.satelites;
-  p.pdop = r.pdop, p.hp = r.hp, p.vp = r.vp;
-  p.tipoSolucion = r.tipoSolucion;
-  plat::CopyBounded(p.textoSolucion, sizeof p.textoSolucion, r.textoSolucion);
-  plat::CopyBounded(p.fecha, sizeof p.fecha, r.fecha);
-  plat::CopyBounded(p.hora, sizeof p.hora, r.hora);
+  CopiarComun(p, resultado_);
   if (sx) *sx = sx_;
   if (sy) *sy = sy_;
   if (sz) *sz = sz_;

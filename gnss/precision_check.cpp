@@ -41,12 +41,25 @@ int PrimerFallo(char* mensaje, double pdop, double hp, double vp, int satelites,
   return 0;
 }
 
-int Avisar(const AvisoPrecision& aviso, int* noPreguntar) {
+// The first failing test with its message in `texto` and, when given, in
+// `mensaje`; 0 when all pass or tolerances are off.
+int Comprobar(char* mensaje, char* texto, double pdop, double hp, double vp, int satelites, const char* solucion) {
+  if (mensaje) mensaje[0] = '\0';
+  if (!GPSPermiteTolerancias()) return 0;
+  int fallo = PrimerFallo(texto, pdop, hp, vp, satelites, solucion);
+  if (mensaje) std::snprintf(mensaje, kLongitudMensajePrecision, "%s", texto);
+  return fallo;
+}
+
+// Sounds and shows the warning; its answer goes to `respuesta`.
+void Avisar(const AvisoPrecision& aviso, int* noPreguntar, int* respuesta) {
+  ReproducirSonido(gConfiguracion.SonidoPeorCalidad);
   int dummy = 0;
   if (!noPreguntar) noPreguntar = &dummy;
   *noPreguntar = 0;
   // Without the warning screen the point is not recorded.
-  return gAvisoPrecision ? gAvisoPrecision(aviso, noPreguntar) : IDCANCEL;
+  int r = gAvisoPrecision ? gAvisoPrecision(aviso, noPreguntar) : IDCANCEL;
+  if (respuesta) *respuesta = r;
 }
 
 }  // namespace
@@ -55,31 +68,18 @@ void FijarAvisoPrecision(FnAvisoPrecision aviso) { gAvisoPrecision = aviso; }
 
 int ComprobarPrecisionPosicion(char* mensaje, const char* punto, double pdop, double hp, double vp, int satelites,
                                const char* solucion, int* respuesta, int preguntar, int tipoDialogo) {
-  if (mensaje) mensaje[0] = '\0';
-  if (!GPSPermiteTolerancias()) return 1;
   char texto[kLongitudMensajePrecision];
-  int fallo = PrimerFallo(texto, pdop, hp, vp, satelites, solucion);
-  if (mensaje) std::snprintf(mensaje, kLongitudMensajePrecision, "%s", texto);
+  int fallo = Comprobar(mensaje, texto, pdop, hp, vp, satelites, solucion);
   if (fallo == 0) return 1;
-  if (!preguntar) return 0;
-  ReproducirSonido(gConfiguracion.SonidoPeorCalidad);
-  AvisoPrecision aviso{texto, punto, solucion, pdop, hp, vp, satelites, fallo, tipoDialogo};
-  int r = Avisar(aviso, nullptr);
-  if (respuesta) *respuesta = r;
+  if (preguntar) Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, tipoDialogo}, nullptr, respuesta);
   return 0;
 }
 
 int ConfirmarPrecisionPosicion(char* mensaje, const char* punto, double pdop, double hp, double vp, int satelites,
                                const char* solucion, int* respuesta, int* noPreguntar) {
-  if (mensaje) mensaje[0] = '\0';
-  if (!GPSPermiteTolerancias()) return 1;
   char texto[kLongitudMensajePrecision];
-  int fallo = PrimerFallo(texto, pdop, hp, vp, satelites, solucion);
-  if (mensaje) std::snprintf(mensaje, kLongitudMensajePrecision, "%s", texto);
+  int fallo = Comprobar(mensaje, texto, pdop, hp, vp, satelites, solucion);
   if (fallo == 0) return 1;
-  ReproducirSonido(gConfiguracion.SonidoPeorCalidad);
-  AvisoPrecision aviso{texto, punto, solucion, pdop, hp, vp, satelites, fallo, 0};
-  int r = Avisar(aviso, noPreguntar);
-  if (respuesta) *respuesta = r;
+  Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, 0}, noPreguntar, respuesta);
   return 0;
 }
