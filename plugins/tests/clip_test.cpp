@@ -8,20 +8,18 @@
 
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
+#include "plugins/tests/listing_rows.h"
 #include "plugins/tests/plugin_call.h"
 #include "plugins/tests/program_files.h"
 #include "plugins/tests/road_check.h"
 
 namespace {
 
+using plugtest::Fila;
 using plugtest::Llamar;
 
 int Convertir(plat::testing::TempRoot& root, const char* entrada, const std::string& fuente, std::string& salida) {
-  root.Write("\\fuente.txt", fuente);
-  DeleteFile("\\salida.txt");
-  int r = Llamar("Clip", entrada, "\\fuente.txt", "\\salida.txt");
-  salida = plat::FileExists("\\salida.txt") ? root.Read("\\salida.txt") : "<none>";
-  return r;
+  return plugtest::Convertir(root, "Clip", entrada, fuente, salida);
 }
 
 TEST(ClipPLT, ShiftedElementsDuplicatesAndGeometry) {
@@ -144,27 +142,16 @@ TEST(ClipTRV, SeparateOrMergeAtOneOffset) {
   EXPECT_EQ(Convertir(root, "ImportarTraDeClipTRV", "*trv\nPK\n100 0\n", salida), 0);
 }
 
-// A listing line with texts right-aligned ending at given columns (from 1).
-std::string Fila(std::vector<std::pair<std::size_t, std::string>> campos) {
-  std::string l;
-  for (auto& [ultima, texto] : campos) {
-    std::size_t inicio = ultima - texto.size();
-    if (l.size() < inicio) l.resize(inicio, ' ');
-    l.replace(inicio, texto.size(), texto);
-  }
-  return l + "\r\n";
-}
-
 TEST(ClipPRN, FormationAndSubgradeColumns) {
   plat::testing::TempRoot root;
   const std::string listado =
-      Fila({{12, "1.000"}, {21, "2.000"}}) +  // before any station
+      Fila({{12, "1.000"}, {21, "2.000"}}, "\r\n") +  // before any station
       "     P.K. 100.000\r\n" +
-      Fila({{12, "-6.000"}, {21, "99.500"}, {40, "-5.000"}, {49, "100.000"}, {66, "-5.000"}, {75, "99.300"}}) +
-      Fila({{12, "6.000"}, {21, "99.600"}, {40, "5.000"}, {49, "100.100"}, {66, "5.200"}, {75, "99.400"}}) +
+      Fila({{12, "-6.000"}, {21, "99.500"}, {40, "-5.000"}, {49, "100.000"}, {66, "-5.000"}, {75, "99.300"}}, "\r\n") +
+      Fila({{12, "6.000"}, {21, "99.600"}, {40, "5.000"}, {49, "100.100"}, {66, "5.200"}, {75, "99.400"}}, "\r\n") +
       "     P.K.\r\n" +                       // no station: the last one stays
       "      8.000 0.000\r\n" +                // a zero elevation that ends the line is no number
-      "     p.k. 120.000\r\n" + Fila({{12, "-2.000"}, {21, "50.000"}, {40, "2.000"}, {49, "51.000"}});
+      "     p.k. 120.000\r\n" + Fila({{12, "-2.000"}, {21, "50.000"}, {40, "2.000"}, {49, "51.000"}}, "\r\n");
   std::string salida;
   ASSERT_EQ(Convertir(root, "ImportarTraDeClipPRNPlataforma", listado, salida), 1);
   EXPECT_EQ(salida,

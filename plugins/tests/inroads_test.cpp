@@ -15,11 +15,7 @@ namespace {
 using plugtest::Llamar;
 
 int Convertir(plat::testing::TempRoot& root, const char* entrada, const std::string& fuente, std::string& salida) {
-  root.Write("\\fuente.txt", fuente);
-  DeleteFile("\\salida.txt");
-  int r = Llamar("Inroads", entrada, "\\fuente.txt", "\\salida.txt");
-  salida = plat::FileExists("\\salida.txt") ? root.Read("\\salida.txt") : "<none>";
-  return r;
+  return plugtest::Convertir(root, "Inroads", entrada, fuente, salida);
 }
 
 TEST(InroadsEje, StationTexts) {

@@ -7,20 +7,18 @@
 
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
+#include "plugins/tests/listing_rows.h"
 #include "plugins/tests/plugin_call.h"
 #include "plugins/tests/program_files.h"
 #include "plugins/tests/road_check.h"
 
 namespace {
 
+using plugtest::Fila;
 using plugtest::Llamar;
 
 int Convertir(plat::testing::TempRoot& root, const char* entrada, const std::string& fuente, std::string& salida) {
-  root.Write("\\fuente.txt", fuente);
-  DeleteFile("\\salida.txt");
-  int r = Llamar("Ivial", entrada, "\\fuente.txt", "\\salida.txt");
-  salida = plat::FileExists("\\salida.txt") ? root.Read("\\salida.txt") : "<none>";
-  return r;
+  return plugtest::Convertir(root, "Ivial", entrada, fuente, salida);
 }
 
 TEST(IvialAli, RunningStationsKindsAndEndPoint) {
@@ -82,16 +80,6 @@ TEST(IvialAli, EndElementAndKinds) {
   EXPECT_EQ(Convertir(root, "ImportarEjeDeIvialAli", "0\n0 50 0 0 0 0 100 0\n9 50 50 0 0 0 100 0\n", salida), 0);
   EXPECT_EQ(salida, "<none>");
   EXPECT_EQ(Convertir(root, "ImportarEjeDeIvialAli", "# only remarks\n1000\n", salida), 0);
-}
-
-std::string Fila(std::vector<std::pair<std::size_t, std::string>> campos) {
-  std::string l;
-  for (auto& [ultima, texto] : campos) {
-    std::size_t inicio = ultima - texto.size();
-    if (l.size() < inicio) l.resize(inicio, ' ');
-    l.replace(inicio, texto.size(), texto);
-  }
-  return l + "\n";
 }
 
 TEST(IvialLsr, FreeAndFixedColumnVertices) {

@@ -4,7 +4,9 @@
 // with the two paths, unload.
 #include <string>
 
+#include "platform/core/files.h"
 #include "platform/core/library.h"
+#include "platform/testing/temp_root.h"
 #include "plugins/plugin_entries.h"
 
 namespace plugtest {
@@ -18,6 +20,17 @@ inline int Llamar(const char* libreria, const char* entrada, const std::string& 
   auto f = reinterpret_cast<EntradaPlugin>(GetProcAddress(m, entrada));
   int r = f ? f(origen.c_str(), destino.c_str()) : -2;
   FreeLibrary(m);
+  return r;
+}
+
+// Runs an entry on a source text; `salida` gets the file it wrote, "<none>"
+// when it wrote none.
+inline int Convertir(plat::testing::TempRoot& root, const char* libreria, const char* entrada,
+                     const std::string& fuente, std::string& salida) {
+  root.Write("\\fuente.txt", fuente);
+  DeleteFile("\\salida.txt");
+  int r = Llamar(libreria, entrada, "\\fuente.txt", "\\salida.txt");
+  salida = plat::FileExists("\\salida.txt") ? root.Read("\\salida.txt") : "<none>";
   return r;
 }
 
