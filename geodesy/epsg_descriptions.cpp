@@ -29,42 +29,47 @@ const Meridiano& Buscar(const char* codigo) {
   return kMeridianos[0];
 }
 
-int AreaUso(const char* carpeta, CVectorBloques<TextoNombre>& lineas, const char* codigo, const char* sql) {
+// Runs a query on one code and hands its row to `leer`; 1 when there is no
+// row, 0 when the database or the query fails.
+template <typename Leer>
+int ConsultarCodigo(const char* carpeta, const char* codigo, const char* sql, Leer leer) {
   ConexionEPSG con;
   if (!con.Abrir(carpeta, nullptr)) return 0;
   sqlite3_stmt* st = con.Preparar(sql, nullptr);
   if (!st) return 0;
   EnlazarTexto(st, 1, codigo);
   if (sqlite3_step(st) != SQLITE_ROW) return 1;
-  std::string area;
-  if (!ColumnaTexto(st, 0, area)) return 0;
-  lineas.Vaciar();
-  std::string pieza;
-  for (std::size_t i = 0; i <= area.size(); ++i) {
-    char c = i < area.size() ? area[i] : '\0';
-    if (c == '\0' || c == ',' || c == ';' || c == '.' || c == '\n' || c == '\r') {
-      if (!pieza.empty()) lineas.Anadir(TextoNombre(pieza.c_str()));
-      pieza.clear();
-    } else {
-      pieza += c;
+  return leer(st);
+}
+
+int AreaUso(const char* carpeta, CVectorBloques<TextoNombre>& lineas, const char* codigo, const char* sql) {
+  return ConsultarCodigo(carpeta, codigo, sql, [&](sqlite3_stmt* st) {
+    std::string area;
+    if (!ColumnaTexto(st, 0, area)) return 0;
+    lineas.Vaciar();
+    std::string pieza;
+    for (std::size_t i = 0; i <= area.size(); ++i) {
+      char c = i < area.size() ? area[i] : '\0';
+      if (c == '\0' || c == ',' || c == ';' || c == '.' || c == '\n' || c == '\r') {
+        if (!pieza.empty()) lineas.Anadir(TextoNombre(pieza.c_str()));
+        pieza.clear();
+      } else {
+        pieza += c;
+      }
     }
-  }
-  return 1;
+    return 1;
+  });
 }
 
 int Observaciones(const char* carpeta, CVectorBloques<TextoLargo>& textos, const char* codigo, const char* sql) {
-  ConexionEPSG con;
-  if (!con.Abrir(carpeta, nullptr)) return 0;
-  sqlite3_stmt* st = con.Preparar(sql, nullptr);
-  if (!st) return 0;
-  EnlazarTexto(st, 1, codigo);
-  if (sqlite3_step(st) != SQLITE_ROW) return 1;
-  std::string fecha, notas;
-  if (!ColumnaTexto(st, 0, fecha)) return 0;
-  textos.Vaciar();
-  textos.Anadir(TextoLargo(fecha.c_str()));
-  if (ColumnaTexto(st, 1, notas)) textos.Anadir(TextoLargo(notas.c_str()));
-  return 1;
+  return ConsultarCodigo(carpeta, codigo, sql, [&](sqlite3_stmt* st) {
+    std::string fecha, notas;
+    if (!ColumnaTexto(st, 0, fecha)) return 0;
+    textos.Vaciar();
+    textos.Anadir(TextoLargo(fecha.c_str()));
+    if (ColumnaTexto(st, 1, notas)) textos.Anadir(TextoLargo(notas.c_str()));
+    return 1;
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "geodesy/localsys/plane_models.h"
 #include "geodesy/localsys/report_html.h"
 #include "geodesy/localsys/spatial_models.h"
+#include "geodesy/localsys/tests/host_file.h"
 #include "platform/testing/temp_root.h"
 
 using plat::testing::TempRoot;
@@ -66,15 +67,7 @@ std::string Golden(const char* nombre, const std::string& salida) {
       std::fclose(f);
     }
   }
-  std::string t;
-  FILE* f = std::fopen(ruta.c_str(), "rb");
-  if (f) {
-    char b[4096];
-    std::size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0) t.append(b, n);
-    std::fclose(f);
-  }
-  return t;
+  return LeerFicheroReal(ruta);
 }
 
 }  // namespace

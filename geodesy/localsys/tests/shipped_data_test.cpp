@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geodesy/localsys/national_catalogue.h"
+#include "geodesy/localsys/tests/host_file.h"
 #include "geodesy/localsys/saved_systems.h"
 #include "platform/core/text.h"
 #include "platform/testing/temp_root.h"
@@ -13,14 +14,7 @@ using plat::testing::TempRoot;
 namespace {
 
 std::string Entregado(const std::string& nombre) {
-  std::string t;
-  FILE* f = std::fopen((std::string(FIELDORA_SOURCE_DIR) + "/resources/Geo/" + nombre).c_str(), "rb");
-  if (!f) return t;
-  char b[4096];
-  std::size_t n;
-  while ((n = std::fread(b, 1, sizeof b, f)) > 0) t.append(b, n);
-  std::fclose(f);
-  return t;
+  return LeerFicheroReal(std::string(FIELDORA_SOURCE_DIR) + "/resources/Geo/" + nombre);
 }
 
 }  // namespace
