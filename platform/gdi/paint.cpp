@@ -10,6 +10,7 @@
 #include "platform/gdi/internal.h"
 #include "platform/gdi/lock.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/list_scroll.h"
 #include "platform/ui/menu.h"
 
 using namespace plat::gdi::detail;
@@ -283,20 +284,51 @@ void PaintEdit(Painter& p) {
   PaintEditLike(p, shown, (p.w->style & ES_READONLY) != 0, static_cast<int>(s), static_cast<int>(e), p.rc, true);
 }
 
-void PaintArrowBox(Painter& p, RECT r, bool down) {
-  p.Fill(r, GetSysColor(COLOR_BTNFACE));
+// An arrow pointing down or up, or (across) right or left.
+void FillColour(HDC dc, const RECT& r, COLORREF c) {
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
+
+void PaintArrowBox(HDC dc, RECT r, bool down, bool across = false) {
+  FillColour(dc, r, GetSysColor(COLOR_BTNFACE));
   RECT e = r;
-  DrawEdge(p.dc, &e, EDGE_RAISED, BF_RECT);
+  DrawEdge(dc, &e, EDGE_RAISED, BF_RECT);
   int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   POINT tri[3];
-  if (down) tri[0] = {cx - 4, cy - 2}, tri[1] = {cx + 4, cy - 2}, tri[2] = {cx, cy + 2};
+  if (across && down) tri[0] = {cx - 2, cy - 4}, tri[1] = {cx - 2, cy + 4}, tri[2] = {cx + 2, cy};
+  else if (across) tri[0] = {cx + 2, cy - 4}, tri[1] = {cx + 2, cy + 4}, tri[2] = {cx - 2, cy};
+  else if (down) tri[0] = {cx - 4, cy - 2}, tri[1] = {cx + 4, cy - 2}, tri[2] = {cx, cy + 2};
   else tri[0] = {cx - 4, cy + 2}, tri[1] = {cx + 4, cy + 2}, tri[2] = {cx, cy - 2};
   HBRUSH b = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
-  HGDIOBJ ob = SelectObject(p.dc, b), op = SelectObject(p.dc, GetStockObject(NULL_PEN));
-  Polygon(p.dc, tri, 3);
-  SelectObject(p.dc, ob);
-  SelectObject(p.dc, op);
+  HGDIOBJ ob = SelectObject(dc, b), op = SelectObject(dc, GetStockObject(NULL_PEN));
+  Polygon(dc, tri, 3);
+  SelectObject(dc, ob);
+  SelectObject(dc, op);
   DeleteObject(b);
+}
+
+// A list's own scroll bar in r: arrows at both ends, the thumb where pos
+// lies in 0..last.
+void PaintListBar(HDC dc, RECT r, bool down, int pos, int last, int page) {
+  FillColour(dc, r, GetSysColor(COLOR_SCROLLBAR));
+  int a = down ? r.right - r.left : r.bottom - r.top;
+  int length = down ? r.bottom - r.top : r.right - r.left;
+  if (down) {
+    PaintArrowBox(dc, RECT{r.left, r.top, r.right, r.top + a}, false);
+    PaintArrowBox(dc, RECT{r.left, r.bottom - a, r.right, r.bottom}, true);
+  } else {
+    PaintArrowBox(dc, RECT{r.left, r.top, r.left + a, r.bottom}, false, true);
+    PaintArrowBox(dc, RECT{r.right - a, r.top, r.right, r.bottom}, true, true);
+  }
+  int from = 0, to = 0;
+  uid::ThumbSpan(length, a, pos, last, page, from, to);
+  RECT thumb = down ? RECT{r.left + 1, r.top + from, r.right - 1, r.top + to}
+                    : RECT{r.left + from, r.top + 1, r.left + to, r.bottom - 1};
+  FillColour(dc, thumb, GetSysColor(COLOR_BTNFACE));
+  RECT e = thumb;
+  DrawEdge(dc, &e, EDGE_RAISED, BF_RECT);
 }
 
 void Rows(HDC dc, RECT area, int top, int rowH, int count, const std::function<std::string(int)>& text,
@@ -340,8 +372,13 @@ void PaintComboList(HWND h, uid::Window* w) {
   DeleteObject(frame);
   int count = static_cast<int>(SendMessage(h, CB_GETCOUNT, 0, 0));
   int cur = static_cast<int>(SendMessage(h, CB_GETCURSEL, 0, 0));
-  Rows(dc, RECT{list.left + 1, list.top + 1, list.right - 1, list.bottom - 1}, top, rowH, count,
+  uid::ListScroll bars =
+      uid::LayoutListScroll(list.right - list.left, list.bottom - list.top, 0, std::max(1, rowH), count, 0);
+  Rows(dc, RECT{list.left + 1, list.top + 1, list.left + bars.RowsRight() - 1, list.bottom - 1}, top, rowH, count,
        [&](int i) { return Items(h, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, i); }, [&](int i) { return i == cur; });
+  int per = std::max(1, (list.bottom - list.top) / std::max(1, rowH));
+  if (bars.down)
+    PaintListBar(dc, RECT{list.left + bars.RowsRight(), list.top, list.right, list.bottom}, true, top, count - per, per);
   ReleaseDC(t->handle, dc);
 }
 
@@ -353,7 +390,7 @@ void PaintCombo(Painter& p) {
   RECT field{0, 0, p.rc.right, p.rc.bottom};
   int len = static_cast<int>(shown.size());
   PaintEditLike(p, shown, false, list && p.Focused() ? 0 : len, list && p.Focused() ? len : len, field, !list);
-  PaintArrowBox(p, RECT{p.rc.right - arrow - 1, 1, p.rc.right - 1, p.rc.bottom - 1}, true);
+  PaintArrowBox(p.dc, RECT{p.rc.right - arrow - 1, 1, p.rc.right - 1, p.rc.bottom - 1}, true);
   PaintComboList(p.h, p.w);
 }
 
@@ -364,10 +401,13 @@ void PaintListBox(Painter& p) {
   p.Frame(p.rc, GetSysColor(COLOR_BTNSHADOW));
   int count = static_cast<int>(SendMessage(p.h, LB_GETCOUNT, 0, 0));
   int top = static_cast<int>(SendMessage(p.h, LB_GETTOPINDEX, 0, 0));
-  int rowH = static_cast<int>(SendMessage(p.h, LB_GETITEMHEIGHT, 0, 0));
-  Rows(p.dc, RECT{1, 1, p.rc.right - 1, p.rc.bottom - 1}, top, std::max(rowH, 1), count,
+  int rowH = std::max(1, static_cast<int>(SendMessage(p.h, LB_GETITEMHEIGHT, 0, 0)));
+  uid::ListScroll bars = uid::LayoutListScroll(p.rc.right, p.rc.bottom, 0, rowH, count, 0);
+  Rows(p.dc, RECT{1, 1, bars.RowsRight() - 1, p.rc.bottom - 1}, top, rowH, count,
        [&](int i) { return Items(p.h, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, i); },
        [&](int i) { return SendMessage(p.h, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0; });
+  int per = std::max(1, p.rc.bottom / rowH);
+  if (bars.down) PaintListBar(p.dc, RECT{bars.RowsRight(), 0, p.rc.right, p.rc.bottom}, true, top, count - per, per);
 }
 
 void PaintListView(Painter& p) {
@@ -382,9 +422,15 @@ void PaintListView(Painter& p) {
     widths.push_back(col.cx);
     heads.push_back(buf);
   }
+  int content = 0;
+  for (int cw : widths) content += cw;
+  int header = (p.w->style & LVS_NOCOLUMNHEADER) ? 0 : uid::kHeaderHeight;
+  int count = static_cast<int>(SendMessage(p.h, LVM_GETITEMCOUNT, 0, 0));
+  uid::ListScroll bars = uid::LayoutListScroll(p.rc.right, p.rc.bottom, header, uid::kRowHeight, count, content);
+  int left = plat::ui::ListViewLeft(p.h);
   int y = 1;
-  if (!(p.w->style & LVS_NOCOLUMNHEADER)) {
-    int x = 1;
+  if (header) {
+    int x = 1 - left;
     for (std::size_t c = 0; c < widths.size(); ++c) {
       RECT hr{x, 1, x + widths[c], 1 + uid::kHeaderHeight};
       p.Fill(hr, GetSysColor(COLOR_BTNFACE));
@@ -396,17 +442,16 @@ void PaintListView(Painter& p) {
     }
     y += uid::kHeaderHeight;
   }
-  int count = static_cast<int>(SendMessage(p.h, LVM_GETITEMCOUNT, 0, 0));
   int top = static_cast<int>(SendMessage(p.h, LVM_GETTOPINDEX, 0, 0));
   HIMAGELIST small = reinterpret_cast<HIMAGELIST>(SendMessage(p.h, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
   for (int i = top; i < count; ++i) {
     int ry = y + (i - top) * uid::kRowHeight;
-    if (ry >= p.rc.bottom) break;
+    if (ry >= bars.RowsBottom()) break;
     bool sel = SendMessage(p.h, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED) != 0;
     RECT row{1, ry, p.rc.right - 1, ry + uid::kRowHeight};
     if (sel) p.Fill(row, GetSysColor(COLOR_HIGHLIGHT));
     SetTextColor(p.dc, GetSysColor(sel ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    int x = 1;
+    int x = 1 - left;
     for (std::size_t c = 0; c < std::max<std::size_t>(widths.size(), 1); ++c) {
       char buf[256] = {0};
       LVITEM it{};
@@ -431,6 +476,15 @@ void PaintListView(Painter& p) {
     }
   }
   SetTextColor(p.dc, GetSysColor(COLOR_WINDOWTEXT));
+  // The bars go over what the rows drew beneath them.
+  int per = std::max(1, (bars.RowsBottom() - header) / uid::kRowHeight);
+  if (bars.down) PaintListBar(p.dc, RECT{bars.RowsRight(), 0, p.rc.right, bars.RowsBottom()}, true, top, count - per, per);
+  if (bars.across)
+    PaintListBar(p.dc, RECT{0, bars.RowsBottom(), bars.RowsRight(), p.rc.bottom}, false, left,
+                 content - bars.RowsRight(), bars.RowsRight());
+  if (bars.down && bars.across)
+    p.Fill(RECT{bars.RowsRight(), bars.RowsBottom(), p.rc.right, p.rc.bottom}, GetSysColor(COLOR_BTNFACE));
+  p.Frame(p.rc, GetSysColor(COLOR_BTNSHADOW));
 }
 
 void PaintTree(Painter& p) {
@@ -506,8 +560,8 @@ void PaintScrollBar(Painter& p) {
   p.Fill(p.rc, GetSysColor(COLOR_SCROLLBAR));
   int a = GetSystemMetrics(SM_CXVSCROLL);
   int len = vertical ? p.rc.bottom : p.rc.right;
-  PaintArrowBox(p, vertical ? RECT{0, 0, p.rc.right, a} : RECT{0, 0, a, p.rc.bottom}, false);
-  PaintArrowBox(p, vertical ? RECT{0, len - a, p.rc.right, len} : RECT{len - a, 0, len, p.rc.bottom}, true);
+  PaintArrowBox(p.dc, vertical ? RECT{0, 0, p.rc.right, a} : RECT{0, 0, a, p.rc.bottom}, false, !vertical);
+  PaintArrowBox(p.dc, vertical ? RECT{0, len - a, p.rc.right, len} : RECT{len - a, 0, len, p.rc.bottom}, true, !vertical);
   SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(p.h, SB_CTL, &si);
   int range = std::max(1, si.nMax - si.nMin);

@@ -322,6 +322,99 @@ TEST(ListView, ReportRowsAndClicksCarryTheRow) {
   EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), -1);
 }
 
+// Rows that do not fit bring a bar at the right: its arrows move by a row,
+// its track by a page, and a tap on it selects nothing.
+TEST(ListScrollBars, RowsScrollByTheBarInBothLists) {
+  struct Kind {
+    const char* cls;
+    UINT topMsg;
+    int firstRowY;  // below the column header
+  };
+  for (const Kind& k : {Kind{WC_LISTBOX, LB_GETTOPINDEX, 0}, Kind{WC_LISTVIEW, LVM_GETTOPINDEX, 18}}) {
+    SCOPED_TRACE(k.cls);
+    Fixture f;
+    HWND h = f.Add(k.cls, k.cls == WC_LISTVIEW ? LVS_REPORT : LBS_NOTIFY, 80,
+                   RECT{0, 0, 120, 160 + k.firstRowY});  // ten rows show
+    CListCtrl view;
+    if (k.cls == WC_LISTVIEW) {
+      view.Attach(h);
+      view.InsertColumn(0, "Punto", LVCFMT_LEFT, 60);
+    }
+    for (int i = 0; i < 25; ++i) {
+      std::string t = "P" + std::to_string(i);
+      if (k.cls == WC_LISTVIEW) view.InsertItem(i, t.c_str());
+      else SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
+    }
+    f.host.notes.clear();
+    f.host.notifies.clear();
+    const int bar = GetSystemMetrics(SM_CXVSCROLL), x = 120 - bar / 2, bottom = 160 + k.firstRowY;
+    auto top = [&] { return static_cast<int>(SendMessage(h, k.topMsg, 0, 0)); };
+    au::ClickAt(x, 2);  // the up arrow at the top stays
+    EXPECT_EQ(top(), 0);
+    au::ClickAt(x, bottom - 2);  // the down arrow
+    EXPECT_EQ(top(), 1);
+    au::ClickAt(x, bottom - bar - 3);  // the track below the thumb: a page
+    EXPECT_EQ(top(), 11);
+    for (int i = 0; i < 3; ++i) au::ClickAt(x, bottom - bar - 3);
+    EXPECT_EQ(top(), 15);  // no further than the last page
+    au::ClickAt(x, bar + 2);  // the track above the thumb
+    EXPECT_EQ(top(), 5);
+    for (auto [id, code] : f.host.notes) EXPECT_EQ(code, LBN_SETFOCUS);  // focus notices only
+    for (auto [id, code] : f.host.notifies) EXPECT_EQ(code, NM_SETFOCUS);
+    if (k.cls == WC_LISTVIEW) {
+      EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), -1);
+      view.Detach();
+    } else {
+      EXPECT_EQ(SendMessage(h, LB_GETCURSEL, 0, 0), LB_ERR);
+    }
+  }
+}
+
+TEST(ListScrollBars, TheOpenComboListScrollsAndStaysOpen) {
+  Fixture f;
+  HWND combo = f.Add(WC_COMBOBOX, CBS_DROPDOWNLIST, 82, RECT{10, 10, 130, 10 + 20 + 64});  // four rows
+  for (int i = 0; i < 10; ++i) {
+    std::string t = "Eje " + std::to_string(i);
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
+  }
+  au::Click(82, f.host.m_hWnd);
+  ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  f.host.notes.clear();
+  const int listTop = 10 + 20, x = 130 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  au::ClickAt(x, listTop + 64 - 2);  // the down arrow
+  EXPECT_EQ(SendMessage(combo, CB_GETTOPINDEX, 0, 0), 1);
+  EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_TRUE(f.host.notes.empty());
+  au::ClickAt(40, listTop + 8);  // the first row shown is now "Eje 1"
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+}
+
+// Columns wider than the view bring a bar at the foot, which takes a row's
+// room; clicks then name the column under the pen after the scroll.
+TEST(ListScrollBars, ColumnsScrollAcrossByTheFootBar) {
+  Fixture f;
+  CListCtrl view;
+  view.SubclassWindow(f.Add(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL, 30, RECT{0, 0, 120, 18 + 160}));
+  EXPECT_EQ(view.GetCountPerPage(), 10);
+  view.InsertColumn(0, "A", LVCFMT_LEFT, 60);
+  view.InsertColumn(1, "B", LVCFMT_LEFT, 60);
+  view.InsertColumn(2, "C", LVCFMT_LEFT, 60);
+  view.InsertItem(0, "P1");
+  EXPECT_EQ(view.GetCountPerPage(), 9);
+  EXPECT_EQ(plat::ui::ListViewLeft(view.m_hWnd), 0);
+  const int bar = GetSystemMetrics(SM_CXHSCROLL), y = 178 - bar / 2;
+  au::ClickAt(120 - 2, y);  // no bar down: the right arrow is at the right end
+  EXPECT_EQ(plat::ui::ListViewLeft(view.m_hWnd), 16);
+  au::ClickAt(120 - bar - 3, y);  // the track after the thumb: a view's width
+  EXPECT_EQ(plat::ui::ListViewLeft(view.m_hWnd), 60);  // 180 - 120 at the most
+  au::ClickAt(30, 18 + 8);  // row 0, 90 px into the columns
+  EXPECT_EQ(f.host.lastActivate.iItem, 0);
+  EXPECT_EQ(f.host.lastActivate.iSubItem, 1);
+  au::ClickAt(2, y);
+  EXPECT_EQ(plat::ui::ListViewLeft(view.m_hWnd), 44);
+}
+
 TEST(TreeView, ChildrenSortByTextAndSelectionNotifies) {
   Fixture f;
   CTreeCtrl tree;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/internal.h"
 #include "platform/ui/list_items.h"
+#include "platform/ui/list_scroll.h"
 
 using namespace plat::ui::detail;
 
@@ -203,6 +204,16 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       int width = w->rect.right - w->rect.left;
       if (d.dropped) {
         int listWidth = std::max(width, d.droppedWidth);
+        // A tap on the open list's bar scrolls it and keeps it open.
+        ListScroll bars = LayoutListScroll(listWidth, d.listHeight, 0, d.itemHeight, n, 0);
+        if (bars.down && pt.x >= bars.RowsRight() && pt.x < listWidth && pt.y >= d.fieldHeight &&
+            pt.y < d.fieldHeight + d.listHeight) {
+          int per = VisibleRows(w, d);
+          d.top = ScrollTap(pt.y - d.fieldHeight, d.listHeight, bars.bar, d.top, std::max(0, n - per), per, 1);
+          w->invalid = true;
+          if (w->parent) w->parent->invalid = true;
+          return 0;
+        }
         int row = (pt.y - d.fieldHeight) / std::max(1, d.itemHeight);
         if (pt.y >= d.fieldHeight && pt.x >= 0 && pt.x < listWidth && row < VisibleRows(w, d) && d.top + row < n) {
           Pick(h, w, d, d.top + row);

@@ -437,5 +437,6 @@ namespace plat::ui {
 // Read-outs for drawing and for tests.
 int TreeItemDepth(HWND tree, HTREEITEM item);  // 0 for a root, -1 unknown
 bool ComboDropped(HWND combo, int* fieldHeight, int* itemHeight, int* top);
+int ListViewLeft(HWND listView);  // pixels the rows are scrolled across
 char EditPasswordChar(HWND edit);
 }  // namespace plat::ui

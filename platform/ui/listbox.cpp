@@ -3,6 +3,7 @@
 
 #include "platform/ui/internal.h"
 #include "platform/ui/list_items.h"
+#include "platform/ui/list_scroll.h"
 
 using namespace plat::ui::detail;
 
@@ -145,6 +146,15 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
       SetFocus(h);
       if (!(w = Get(h))) return 0;
+      // A tap on the bar scrolls and selects nothing.
+      ListScroll bars = LayoutListScroll(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, 0, d.itemHeight,
+                                         n, 0);
+      if (bars.down && GET_X_LPARAM(lParam) >= bars.RowsRight()) {
+        int per = Rows(w, d);
+        d.top = ScrollTap(GET_Y_LPARAM(lParam), bars.height, bars.bar, d.top, std::max(0, n - per), per, 1);
+        w->invalid = true;
+        return 0;
+      }
       int row = d.top + GET_Y_LPARAM(lParam) / std::max(1, d.itemHeight);
       if (row < 0 || row >= n) return 0;
       if (w->style & LBS_MULTIPLESEL) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/ui/internal.h"
+#include "platform/ui/list_scroll.h"
 
 using namespace plat::ui::detail;
 
@@ -28,14 +29,25 @@ struct ViewData : ControlData {
   DWORD exStyle = 0;
   HIMAGELIST images[3]{};
   int top = 0;
+  int left = 0;  // pixels scrolled across
 };
 
 ViewData& DataOf(Window* w) { return ControlDataOf<ViewData>(w); }
 
 int HeaderHeight(const Window* w) { return (w->style & LVS_NOCOLUMNHEADER) ? 0 : kHeaderHeight; }
-int PerPage(const Window* w) {
-  return std::max(1, static_cast<int>(w->rect.bottom - w->rect.top - HeaderHeight(w)) / kRowHeight);
+int ContentWidth(const ViewData& d) {
+  int sum = 0;
+  for (const Column& c : d.columns) sum += c.width;
+  return sum;
 }
+ListScroll Bars(const Window* w, const ViewData& d) {
+  return LayoutListScroll(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, HeaderHeight(w), kRowHeight,
+                          static_cast<int>(d.rows.size()), ContentWidth(d));
+}
+int PerPage(const Window* w, const ViewData& d) {
+  return std::max(1, (Bars(w, d).RowsBottom() - HeaderHeight(w)) / kRowHeight);
+}
+int LastLeft(const Window* w, const ViewData& d) { return std::max(0, ContentWidth(d) - Bars(w, d).RowsRight()); }
 
 std::string& TextAt(Row& r, std::size_t sub) {
   if (r.texts.size() <= sub) r.texts.resize(sub + 1);
@@ -84,6 +96,7 @@ void SetState(HWND h, Window* w, ViewData& d, int item, UINT state, UINT mask) {
 }
 
 int ColumnAt(const ViewData& d, int x) {
+  x += d.left;
   int left = 0;
   for (std::size_t c = 0; c < d.columns.size(); ++c) {
     if (x < left + d.columns[c].width) return static_cast<int>(c);
@@ -92,7 +105,7 @@ int ColumnAt(const ViewData& d, int x) {
   return d.columns.empty() ? 0 : -1;
 }
 
-void Ensure(Window* w, ViewData& d, int i) { ScrollIntoView(d.top, i, PerPage(w)); }
+void Ensure(Window* w, ViewData& d, int i) { ScrollIntoView(d.top, i, PerPage(w, d)); }
 
 }  // namespace
 
@@ -249,7 +262,7 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LVM_GETTOPINDEX:
       return d.top;
     case LVM_GETCOUNTPERPAGE:
-      return PerPage(w);
+      return PerPage(w, d);
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
       DWORD old = d.exStyle;
       DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
@@ -291,6 +304,24 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetFocus(h);
       if (!(w = Get(h))) return 0;
       POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      // A tap on a bar scrolls and selects nothing.
+      ListScroll bars = Bars(w, d);
+      if (bars.down && pt.x >= bars.RowsRight() && pt.y < bars.RowsBottom()) {
+        int per = PerPage(w, d);
+        d.top = ScrollTap(pt.y, bars.RowsBottom(), bars.bar, d.top, std::max(0, n - per), per, 1);
+        w->invalid = true;
+        return 0;
+      }
+      if (bars.across && pt.y >= bars.RowsBottom()) {
+        if (pt.x < bars.RowsRight()) {
+          int last = LastLeft(w, d);
+          d.left = ScrollTap(pt.x, bars.RowsRight(), bars.bar, std::clamp(d.left, 0, last), last, bars.RowsRight(),
+                             kRowHeight);
+          w->invalid = true;
+        }
+        return 0;
+      }
+      d.left = std::clamp(d.left, 0, LastLeft(w, d));
       if (pt.y < HeaderHeight(w)) {
         NMLISTVIEW nm{};
         nm.hdr.code = LVN_COLUMNCLICK;
@@ -345,3 +376,17 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace plat::ui::detail
+
+namespace plat::ui {
+// For drawing: how far the rows are scrolled across.
+int ListViewLeft(HWND h) {
+  int r = 0;
+  RunOnUiThread([&] {
+    Window* w = detail::Get(h);
+    if (!w || !plat::EqualsNoCase(w->cls->name, WC_LISTVIEW)) return;
+    ViewData& d = DataOf(w);
+    r = std::clamp(d.left, 0, LastLeft(w, d));
+  });
+  return r;
+}
+}  // namespace plat::ui
