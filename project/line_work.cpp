@@ -113,7 +113,7 @@ void PorCadaCodigo(const RegistroPunto& p, F&& f) {
 LineaCodigo::LineaCodigo() = default;
 LineaCodigo::~LineaCodigo() { LiberarPolilineas(); }
 
-void LineaCodigo::CopiarDe(const LineaCodigo& o) {
+void LineaCodigo::CopiarDescripcion(const LineaCodigo& o) noexcept {
   std::memcpy(Nombre, o.Nombre, sizeof Nombre);
   std::memcpy(SegundoNombre, o.SegundoNombre, sizeof SegundoNombre);
   std::memcpy(Capa, o.Capa, sizeof Capa);
@@ -121,6 +121,10 @@ void LineaCodigo::CopiarDe(const LineaCodigo& o) {
   std::memcpy(PalabraInicio, o.PalabraInicio, sizeof PalabraInicio);
   std::memcpy(PalabraFin, o.PalabraFin, sizeof PalabraFin);
   std::memcpy(PalabraCierre, o.PalabraCierre, sizeof PalabraCierre);
+}
+
+void LineaCodigo::CopiarDe(const LineaCodigo& o) {
+  CopiarDescripcion(o);
   actual_ = o.actual_;
   polilineas_ = o.polilineas_ ? new CVectorBloques<CPolilineaGrafica>(*o.polilineas_) : nullptr;
 }
@@ -143,13 +147,7 @@ LineaCodigo& LineaCodigo::operator=(LineaCodigo&& o) noexcept {
 }
 
 void LineaCodigo::Mover(LineaCodigo& o) noexcept {
-  std::memcpy(Nombre, o.Nombre, sizeof Nombre);
-  std::memcpy(SegundoNombre, o.SegundoNombre, sizeof SegundoNombre);
-  std::memcpy(Capa, o.Capa, sizeof Capa);
-  Color = o.Color;
-  std::memcpy(PalabraInicio, o.PalabraInicio, sizeof PalabraInicio);
-  std::memcpy(PalabraFin, o.PalabraFin, sizeof PalabraFin);
-  std::memcpy(PalabraCierre, o.PalabraCierre, sizeof PalabraCierre);
+  CopiarDescripcion(o);
   actual_ = std::exchange(o.actual_, -1);
   polilineas_ = std::exchange(o.polilineas_, nullptr);
 }

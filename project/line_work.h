@@ -37,6 +37,8 @@ class LineaCodigo {
   char PalabraCierre[256] = "C";
 
  private:
+  // Names, layer, colour and code words: all but the polylines.
+  void CopiarDescripcion(const LineaCodigo& otra) noexcept;
   void CopiarDe(const LineaCodigo& otra);
   void Mover(LineaCodigo& otra) noexcept;
   CVectorBloques<CPolilineaGrafica>* polilineas_ = nullptr;
