@@ -8,6 +8,7 @@
 #include "road/elementos/elemento_arco.h"
 #include "road/elementos/elemento_clotoide.h"
 #include "road/elementos/elemento_recta.h"
+#include "road/elementos/piezas_encaje.h"
 #include "road/geometria_eje.h"
 #include "shell/alignment_settings.h"
 #include "shell/geometry/angulos.h"
@@ -56,15 +57,8 @@ void FijarTextoConstruccion(int indice, std::initializer_list<CElementoEje*> ele
 
 // An arc element from its start, start azimuth, record radius and length.
 void ArcoDesde(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double longitud) {
-  RegistroElementoEje r;
-  r.Tipo = kEjeArco;
-  r.X = inicio.x;
-  r.Y = inicio.y;
-  r.Acimut = NormalizarAngulo(acimut);
-  r.Radio = radioRegistro;
-  r.Longitud = longitud;
   const double pk = a.ObtenerPK();
-  a.DesdeRegistro(r);
+  a.DesdeRegistro(RegistroArco(inicio, NormalizarAngulo(acimut), radioRegistro, longitud));
   a.FijarPK(pk);
 }
 

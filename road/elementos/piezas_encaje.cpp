@@ -4,6 +4,17 @@
 
 #include "shell/geometry/angulos.h"
 
+RegistroElementoEje RegistroArco(const CPunto3D& inicio, double acimut, double radioRegistro, double longitud) {
+  RegistroElementoEje r;
+  r.Tipo = kEjeArco;
+  r.X = inicio.x;
+  r.Y = inicio.y;
+  r.Acimut = acimut;
+  r.Radio = radioRegistro;
+  r.Longitud = longitud;
+  return r;
+}
+
 double AcimutEnCircunferencia(const CElementoArco& b, const CPunto3D& q) {
   return NormalizarAngulo(AcimutEntrePuntos(b.Centro(), q) - b.SentidoGiro() * 100.0);
 }
@@ -11,14 +22,8 @@ double AcimutEnCircunferencia(const CElementoArco& b, const CPunto3D& q) {
 bool ArcoHasta(CElementoArco& a, const CPunto3D& inicio, double acimut, double radioRegistro, double acimutFinal) {
   double barrido = NormalizarAngulo((acimutFinal - acimut) * (radioRegistro > 0 ? 1 : -1));
   if (barrido < 1e-9 || barrido > 399.9) return false;
-  RegistroElementoEje r;
-  r.Tipo = kEjeArco;
-  r.X = inicio.x;
-  r.Y = inicio.y;
-  r.Acimut = acimut;
-  r.Radio = radioRegistro;
-  r.Longitud = std::fabs(radioRegistro) * barrido * kGonARad;
-  return a.DesdeRegistro(r) == 1;
+  const double longitud = std::fabs(radioRegistro) * barrido * kGonARad;
+  return a.DesdeRegistro(RegistroArco(inicio, acimut, radioRegistro, longitud)) == 1;
 }
 
 void FijarInicioArco(CElementoArco& y, const CPunto3D& t) {

@@ -12,6 +12,7 @@
 #include "road/elementos/lista_elementos.h"
 #include "road/evaluacion_eje.h"
 #include "road/tests/alignment_fixture.h"
+#include "road/tests/element_records.h"
 #include "shell/alignment_settings.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
@@ -234,18 +235,6 @@ TEST_F(Edicion, ArcLengthByRadiusBetweenStraights) {
 }  // namespace
 
 namespace {
-
-RegistroElementoEje Reg(int tipo, const CPunto3D& p, double az, double radio, double A, double L) {
-  RegistroElementoEje r;
-  r.Tipo = tipo;
-  r.X = p.x;
-  r.Y = p.y;
-  r.Acimut = az;
-  r.Radio = radio;
-  r.Parametro = A;
-  r.Longitud = L;
-  return r;
-}
 
 // Appends elements one after another from the previous end.
 void Encadenar(CListaElementosEje& l, const std::vector<RegistroElementoEje>& regs) {

@@ -10,6 +10,7 @@
 #include "road/elementos/elemento_recta.h"
 #include "road/evaluacion_eje.h"
 #include "road/tests/alignment_fixture.h"
+#include "road/tests/element_records.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
 #include "shell/testing/shipped_catalogue.h"
@@ -216,13 +217,7 @@ TEST_F(Elementos, Intersections) {
   EXPECT_EQ(s1.Intersectar(CElementoRecta(s1), out), 0);
 
   // Circle of R 10 round (0, 0): a chord, a tangent, a miss.
-  RegistroElementoEje r;
-  r.Tipo = kEjeArco;
-  r.X = -10;
-  r.Y = 0;
-  r.Acimut = 0;
-  r.Radio = 10;
-  r.Longitud = 10 * kPi;  // the northern half, clockwise
+  const RegistroElementoEje r = Reg(kEjeArco, CPunto3D(-10, 0, 0), 0, 10, 0, 10 * kPi);  // the northern half, clockwise
   const CElementoArco arco(r);
   ASSERT_EQ(arco.Intersectar(CElementoRecta(CPunto3D(-20, 6, 0), CPunto3D(20, 6, 0)), out), 2);
   EXPECT_NEAR(std::fabs(out[0].x), 8, 1e-9);
@@ -260,12 +255,8 @@ TEST_F(Elementos, Intersections) {
   EXPECT_NEAR(out[0].x, p.x, 1e-3);
   EXPECT_NEAR(out[0].y, p.y, 1e-3);
   // Against an arc: the true circle, even for a short arc.
-  RegistroElementoEje ra;
-  ra.Tipo = kEjeArco;
-  ra.Radio = 1000;
-  ra.Longitud = 4;  // shorter than R / 100
-  ra.Acimut = NormalizarAngulo(c.AzimutEnDistancia(10.3) + 100);
-  CElementoArco corto(ra);
+  // Shorter than R / 100.
+  CElementoArco corto(Reg(kEjeArco, CPunto3D(), NormalizarAngulo(c.AzimutEnDistancia(10.3) + 100), 1000, 0, 4));
   corto.FijarPuntoInicial(CPunto3D(p.x - 2 * std::cos(a), p.y + 2 * std::sin(a), 0));
   ASSERT_EQ(c.Intersectar(corto, out), 1);
   EXPECT_NEAR(out[0].x, p.x, 1e-2);
@@ -340,24 +331,10 @@ TEST_F(Elementos, SingleArcConstructionsAreTangent) {
   {
     const double th = kPi / 4;
     const CPunto3D t(80 - 80 * std::cos(th), 80 * std::sin(th), 0);
-    RegistroElementoEje atras;
-    atras.Tipo = kEjeArco;
-    atras.X = t.x;
-    atras.Y = t.y;
-    atras.Acimut = 250;
-    atras.Radio = 100;
-    atras.Longitud = 30;
-    CElementoArco back(atras);
+    CElementoArco back(Reg(kEjeArco, t, 250, 100, 0, 30));
     CPunto3D q;
     back.PuntoFinal(q);
-    RegistroElementoEje rb;
-    rb.Tipo = kEjeArco;
-    rb.X = q.x;
-    rb.Y = q.y;
-    rb.Acimut = NormalizarAngulo(back.AzimutFinal() + 200);
-    rb.Radio = -100;
-    rb.Longitud = 130;
-    CElementoArco b(rb);
+    CElementoArco b(Reg(kEjeArco, q, NormalizarAngulo(back.AzimutFinal() + 200), -100, 0, 130));
     CElementoRecta s(CPunto3D(0, -200, 0), CPunto3D(0, 30, 0));
     CElementoArco a;
     ASSERT_EQ(a.ArcoEntreRectaYArco(s, b, 80, 1), 1);
@@ -377,44 +354,20 @@ TEST_F(Elementos, SingleArcConstructionsAreTangent) {
   }
   // Two arcs: a right arc of R 100, a left arc of R 60, a right arc of R 120.
   {
-    RegistroElementoEje r1;
-    r1.Tipo = kEjeArco;
-    r1.Acimut = 0;
-    r1.Radio = 100;
-    r1.Longitud = 100 * kPi / 4 + 20;  // runs 20 m past the tangent point
+    // The first arc runs 20 m past the tangent point.
+    const RegistroElementoEje r1 = Reg(kEjeArco, CPunto3D(), 0, 100, 0, 100 * kPi / 4 + 20);
     CElementoArco b1(r1);
     RegistroElementoEje r1corto = r1;
     r1corto.Longitud = 100 * kPi / 4;
     CPunto3D e1;
     CElementoArco(r1corto).PuntoFinal(e1);
-    RegistroElementoEje rm;
-    rm.Tipo = kEjeArco;
-    rm.X = e1.x;
-    rm.Y = e1.y;
-    rm.Acimut = 50;
-    rm.Radio = -60;
-    rm.Longitud = 60;
-    CElementoArco medio(rm);
+    CElementoArco medio(Reg(kEjeArco, e1, 50, -60, 0, 60));
     CPunto3D t2;
     medio.PuntoFinal(t2);
-    RegistroElementoEje ratras;
-    ratras.Tipo = kEjeArco;
-    ratras.X = t2.x;
-    ratras.Y = t2.y;
-    ratras.Acimut = NormalizarAngulo(medio.AzimutFinal() + 200);
-    ratras.Radio = -120;
-    ratras.Longitud = 20;
-    CElementoArco atras(ratras);
+    CElementoArco atras(Reg(kEjeArco, t2, NormalizarAngulo(medio.AzimutFinal() + 200), -120, 0, 20));
     CPunto3D q;
     atras.PuntoFinal(q);
-    RegistroElementoEje r2;
-    r2.Tipo = kEjeArco;
-    r2.X = q.x;
-    r2.Y = q.y;
-    r2.Acimut = NormalizarAngulo(atras.AzimutFinal() + 200);
-    r2.Radio = 120;
-    r2.Longitud = 200;
-    CElementoArco b2(r2);
+    CElementoArco b2(Reg(kEjeArco, q, NormalizarAngulo(atras.AzimutFinal() + 200), 120, 0, 200));
     CElementoArco a;
     ASSERT_EQ(a.ArcoEntreArcos(b1, b2, 60, 1, -1), 1);
     CPunto3D s, f, fin1, s2;
