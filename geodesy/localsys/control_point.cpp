@@ -51,6 +51,17 @@ int AppendValor(char* linea, std::size_t tamano, std::size_t usado, double v) {
                      : std::snprintf(linea + usado, tamano - usado, " ?");
 }
 
+// The point of that name, added when the list has none.
+CPuntoControl& PuntoLlamado(CListaPuntosControl& lista, const char* nombre) {
+  int i = lista.Buscar(nombre);
+  if (i < 0) {
+    CPuntoControl p;
+    p.FijarNombre(nombre);
+    i = lista.Anadir(p);
+  }
+  return lista.Elemento(i);
+}
+
 }  // namespace
 
 void CPuntoControl::Inicializar() {
@@ -140,23 +151,11 @@ void CListaPuntosControl::AnadirOActualizar(const CPuntoControl& punto) {
 }
 
 void CListaPuntosControl::FijarOrigenPunto(const char* nombre, const double* x, const double* y, const double* z) {
-  int i = Buscar(nombre);
-  if (i < 0) {
-    CPuntoControl p;
-    p.FijarNombre(nombre);
-    i = Anadir(p);
-  }
-  Elemento(i).FijarOrigen(*x, *y, *z);
+  PuntoLlamado(*this, nombre).FijarOrigen(*x, *y, *z);
 }
 
 void CListaPuntosControl::FijarDestinoPunto(const char* nombre, const double* x, const double* y, const double* z) {
-  int i = Buscar(nombre);
-  if (i < 0) {
-    CPuntoControl p;
-    p.FijarNombre(nombre);
-    i = Anadir(p);
-  }
-  Elemento(i).FijarDestino(*x, *y, *z);
+  PuntoLlamado(*this, nombre).FijarDestino(*x, *y, *z);
 }
 
 bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
