@@ -92,6 +92,22 @@ bool SiguienteFila(FILE* f, std::vector<std::string>& campos, long* id) {
 
 std::string Ruta(const char* carpeta) { return std::string(carpeta ? carpeta : "") + "Geo.dat"; }
 
+// The first row of the file with that id, read with either row reader.
+template <typename Fila>
+int LeerFilaPorId(Fila* salida, const char* carpeta, long id, int (*leer)(Fila*, FILE*)) {
+  FILE* f = plat::FOpen(Ruta(carpeta), "rb");
+  if (!f) return 0;
+  Fila s;
+  int hallado = 0;
+  while (!hallado && leer(&s, f))
+    if (s.Id == id) {
+      *salida = s;
+      hallado = 1;
+    }
+  std::fclose(f);
+  return hallado;
+}
+
 bool Igual(const char* a, const char* b) { return plat::EqualsNoCase(a ? a : "", b ? b : ""); }
 
 // "zone/datum" of a row, or the zone alone.
@@ -293,31 +309,11 @@ int CCatalogoGeo::IdSistemaSinZona(long* id, const char* proyeccion, const Entra
 }
 
 int CCatalogoGeo::LeerSistemaPorId(SistemaCatalogo* salida, const char* carpeta, long id) {
-  FILE* f = plat::FOpen(Ruta(carpeta), "rb");
-  if (!f) return 0;
-  SistemaCatalogo s;
-  int hallado = 0;
-  while (!hallado && LeerLinea(&s, f))
-    if (s.Id == id) {
-      *salida = s;
-      hallado = 1;
-    }
-  std::fclose(f);
-  return hallado;
+  return LeerFilaPorId(salida, carpeta, id, &CCatalogoGeo::LeerLinea);
 }
 
 int CCatalogoGeo::LeerSistemaCompletoPorId(SistemaCatalogoCompleto* salida, const char* carpeta, long id) {
-  FILE* f = plat::FOpen(Ruta(carpeta), "rb");
-  if (!f) return 0;
-  SistemaCatalogoCompleto s;
-  int hallado = 0;
-  while (!hallado && LeerLineaCompleta(&s, f))
-    if (s.Id == id) {
-      *salida = s;
-      hallado = 1;
-    }
-  std::fclose(f);
-  return hallado;
+  return LeerFilaPorId(salida, carpeta, id, &CCatalogoGeo::LeerLineaCompleta);
 }
 
 int CCatalogoGeo::Reescribir(const CVectorBloques<SistemaCatalogoCompleto>& filas, const char* carpeta) {
