@@ -30,10 +30,8 @@ int CModeloPlano::SeleccionarPuntos() {
 }
 
 void CModeloPlano::BorrarParametros() {
-  AnularValores(Parametros, 8);
-  AnularValores(Desviaciones, 8);
   AnularValores(ParametrosInversos, 8);
-  if (ListaPuntos) ListaPuntos->BorrarResiduosPlanos();
+  BorrarDirectos();
 }
 
 void CModeloPlano::GuardarInversos() { std::memcpy(ParametrosInversos, Parametros, sizeof Parametros); }

@@ -86,9 +86,7 @@ int CHelmert3D::SeleccionarPuntos() {
 }
 
 void CHelmert3D::BorrarParametros() {
-  AnularValores(Parametros, 7);
   AnularValores(ParametrosInversos, 7);
-  AnularValores(DesviacionesParametros, 7);
   BorrarDirectos();
 }
 

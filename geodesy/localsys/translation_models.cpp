@@ -127,10 +127,8 @@ void CTraslaciones::BorrarResiduos() {
 }
 
 void CTraslaciones::BorrarParametros() {
-  AnularValores(Traslacion, 3);
   AnularValores(TraslacionInversa, 3);
-  AnularValores(DesviacionesTraslacion, 3);
-  BorrarResiduos();
+  BorrarDirectos();
 }
 
 void CTraslaciones::GuardarInversos() { std::memcpy(TraslacionInversa, Traslacion, sizeof Traslacion); }
@@ -250,10 +248,8 @@ bool CDesnivelPendientes::AjustarDirecto() {
 }
 
 void CDesnivelPendientes::BorrarParametros() {
-  AnularValores(Valores, 5);
   AnularValores(ParametrosInversos, 5);
-  AnularValores(DesviacionesParametros, 3);
-  if (ListaPuntos) ListaPuntos->BorrarResiduosVerticales();
+  BorrarDirectos();
 }
 
 void CDesnivelPendientes::GuardarInversos() { std::memcpy(ParametrosInversos, Valores, sizeof Valores); }
