@@ -25,6 +25,9 @@ bool Distinto(const char* texto, const char* formato, double valor) {
   return texto == nullptr || Texto(formato, valor) != texto;
 }
 
+// A field with no text counts as changed to 0, as the length field does.
+double Valor(const char* texto) { return texto != nullptr ? std::atof(texto) : 0.0; }
+
 constexpr const char* kParametroInvalido = "ERROR: Par\xE1metro del eje inv\xE1lido";
 
 }  // namespace
@@ -96,7 +99,7 @@ void CEdicionEje::GuardarActual() {
 
 void CEdicionEje::CambiarPK(const char* texto) {
   if (Distinto(texto, "%0.3lf", actual_.PK)) {
-    actual_.PK = std::atof(texto);
+    actual_.PK = Valor(texto);
     modificado_ = true;
   }
   MostrarX(1, Texto("%0.3lf", actual_.X).c_str());
@@ -104,7 +107,7 @@ void CEdicionEje::CambiarPK(const char* texto) {
 
 void CEdicionEje::CambiarX(const char* texto) {
   if (Distinto(texto, "%0.3lf", actual_.X)) {
-    actual_.X = std::atof(texto);
+    actual_.X = Valor(texto);
     modificado_ = true;
   }
   MostrarY(1, Texto("%0.3lf", actual_.Y).c_str());
@@ -112,7 +115,7 @@ void CEdicionEje::CambiarX(const char* texto) {
 
 void CEdicionEje::CambiarY(const char* texto) {
   if (Distinto(texto, "%0.3lf", actual_.Y)) {
-    actual_.Y = std::atof(texto);
+    actual_.Y = Valor(texto);
     modificado_ = true;
   }
   MostrarAzimut(1, Texto("%0.6lf", actual_.Acimut).c_str());
@@ -120,7 +123,7 @@ void CEdicionEje::CambiarY(const char* texto) {
 
 void CEdicionEje::CambiarAzimut(const char* texto) {
   if (Distinto(texto, "%0.6lf", actual_.Acimut)) {
-    const double a = std::atof(texto);
+    const double a = Valor(texto);
     if (!(a >= 0.0 && a < 400.0)) {
       MostrarError(ObtenerMensaje(0, 9, 65));
       return;
@@ -133,7 +136,7 @@ void CEdicionEje::CambiarAzimut(const char* texto) {
 
 void CEdicionEje::CambiarParametro(const char* texto) {
   if (Distinto(texto, "%0.3lf", actual_.Parametro)) {
-    const double A = std::atof(texto);
+    const double A = Valor(texto);
     if (A < 0) {
       MostrarError(kParametroInvalido);
       MostrarError(ObtenerMensaje(0, 9, 66));
@@ -153,7 +156,7 @@ void CEdicionEje::CambiarRadio(const char* texto) {
   const double A = actual_.Parametro;
   const double rPrevio = (indice_ > 0 && registros_ != nullptr) ? (*registros_)[indice_ - 1].Radio : 0.0;
   if (Distinto(texto, "%0.3lf", actual_.Radio)) {
-    const double R = std::atof(texto);
+    const double R = Valor(texto);
     if (A > 0) {
       if (R != 0.0)
         actual_.Longitud = std::fabs(A * A / R);
@@ -214,7 +217,7 @@ int MascaraPorTipo(int tipo) {
 int CEdicionEje::AceptarElemento(const char* textoLongitud) {
   if (registros_ == nullptr) return 0;
   if (Distinto(textoLongitud, "%0.3lf", actual_.Longitud)) modificado_ = true;
-  actual_.Longitud = textoLongitud != nullptr ? std::atof(textoLongitud) : 0.0;
+  actual_.Longitud = Valor(textoLongitud);
   const int n = registros_->Numero();
   int tipoMascara;
   if (indice_ >= n - 1) {

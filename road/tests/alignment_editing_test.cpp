@@ -132,6 +132,22 @@ TEST_F(Edicion, EditingAMiddleRecordRechainsTheRest) {
   EXPECT_NEAR(eje_[2].Y, 200 - 200 * std::cos(0.5), 1e-6);
 }
 
+// A field handed over without text reads as 0, as the length field does.
+TEST_F(Edicion, FieldsWithoutTextReadAsZero) {
+  pantalla_.Introducir(100, 0, 0, 100);
+  pantalla_.Seleccionar(1);
+  pantalla_.CambiarPK(nullptr);
+  pantalla_.CambiarX(nullptr);
+  pantalla_.CambiarY(nullptr);
+  pantalla_.CambiarAzimut(nullptr);
+  pantalla_.CambiarParametro(nullptr);
+  pantalla_.CambiarRadio(nullptr);
+  ASSERT_EQ(pantalla_.AceptarElemento("50"), 1);
+  EXPECT_EQ(eje_[1].Radio, 0);
+  EXPECT_EQ(eje_[1].Parametro, 0);
+  EXPECT_TRUE(pantalla_.errores.empty());
+}
+
 TEST_F(Edicion, RefusalsLeaveTheRecordsUnchanged) {
   pantalla_.Introducir(100, 0, 0, 100);
   const int n = eje_.Numero();
