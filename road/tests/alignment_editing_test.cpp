@@ -221,6 +221,29 @@ TEST_F(Edicion, ElementListReshaping) {
   EXPECT_EQ(lista.Elemento(0)->PermiteCambiarLongitud(), 1);
 }
 
+// Which lengths may change depends on the neighbours; near the ends of the
+// list the neighbours that are not there count as none.
+TEST_F(Edicion, LengthChangesAllowedByNeighboursUpToTheListEnds) {
+  struct Caso {
+    const char* tipos;  // R straight, A arc, C clothoid
+    int indice;
+    int permitido;
+  } casos[] = {
+      {"RCA", 1, 0},   {"ACR", 1, 0},   {"RCACR", 1, 1}, {"RCACR", 3, 1}, {"RCACR", 2, 1},
+      {"RCR", 1, 0},   {"CAC", 1, 0},   {"RAC", 1, 0},   {"RACR", 1, 1},  {"RAR", 1, 1},
+      {"RCA", 0, 1},   {"RCA", 2, 1},
+  };
+  for (const auto& c : casos) {
+    CListaElementosEje l;
+    for (const char* t = c.tipos; *t; ++t) {
+      if (*t == 'R') l.Anadir(new CElementoRecta(CPunto3D(0, 0, 0), CPunto3D(0, 100, 0)));
+      else if (*t == 'A') l.Anadir(new CElementoArco(100));
+      else l.Anadir(new CElementoClotoide(100, 100));
+    }
+    EXPECT_EQ(l.Elemento(c.indice)->PermiteCambiarLongitud(), c.permitido) << c.tipos << " at " << c.indice;
+  }
+}
+
 TEST_F(Edicion, ArcLengthByRadiusBetweenStraights) {
   CListaElementosEje lista;
   auto* s1 = new CElementoRecta(CPunto3D(0, -300, 0), CPunto3D(0, 0, 0));
