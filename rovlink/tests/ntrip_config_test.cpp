@@ -93,6 +93,11 @@ TEST_F(NtripFile, BrokenFilesAndOutOfRangeNumbers) {
        "<config>\r\n<current>\r\n<server>3</server>\r\n<auth value=\"no\">\r\n<user></user>\r\n<password></password>"
        "\r\n</auth>\r\n</current>\r\n<servers>\r\n" + sv0 + "</servers>\r\n</config>\r\n",
        1, false},
+      {"current operator beyond the list",
+       "<config>\r\n<current>\r\n<operator>1</operator>\r\n</current>\r\n<operators>\r\n<op num=0>\r\n"
+       "<name>O</name>\r\n<server>apn</server>\r\n<user></user>\r\n<password></password>\r\n</op>\r\n"
+       "</operators>\r\n<servers>\r\n" + sv0 + "</servers>\r\n</config>\r\n",
+       1, false},
   };
   for (const auto& c : cases) {
     root.Write("\\ntripcfg.txt", c.file);
@@ -100,6 +105,7 @@ TEST_F(NtripFile, BrokenFilesAndOutOfRangeNumbers) {
     EXPECT_EQ(Ntrip().serverCount, c.servers) << c.name;
     EXPECT_EQ(Ntrip().servers[0].host, "a.example") << c.name;
     EXPECT_EQ(Ntrip().current.hasServer, c.current) << c.name;
+    EXPECT_EQ(Ntrip().current.op, "") << c.name;
   }
   std::remove(root.Real("\\ntripcfg.txt").c_str());
   EXPECT_EQ(readNtripConfig(), 0);
