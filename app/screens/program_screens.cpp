@@ -6,10 +6,12 @@
 #include "app/screens/main_screen.h"
 #include "app/screens/splash_screen.h"
 #include "app/startup/application.h"
+#include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
+#include "project/file_browser_screen.h"
 
 namespace {
 
@@ -42,15 +44,29 @@ PantallasAplicacion Pantallas(std::function<void(const char*)> antes) {
   return p;
 }
 
-// The job life cycle's properties screen, in its mode for a new job.
+// The file browser in the hooks' shape: the caller's extension, no filter
+// kind, the mode's own title.
+int ElegirFichero(char* ruta, const char* carpeta, const char* extension, bool guardar, const char* inicio) {
+  char nombre[CDlgSeleccionFichero::kLongitudRuta];
+  return SeleccionarFichero(nombre, ruta, carpeta, extension,
+                            guardar ? CDlgSeleccionFichero::kModoGuardar : CDlgSeleccionFichero::kModoAbrir, "", 0,
+                            inicio);
+}
+
+// The job life cycle's file browser and properties screen (in its mode for
+// a new job), and the components screen's file browser.
 void InstalarDialogosProyecto() {
   DialogosProyecto d;
+  d.seleccionarFichero = ElegirFichero;
   d.propiedadesProyecto = [](bool nuevo) {
     CDlgPropiedadesProyecto dlg;
     dlg.FijarProyectoNuevo(nuevo);
     return dlg.DoModal() == IDOK;
   };
   FijarDialogosProyecto(std::move(d));
+  DialogosComponentes c;
+  c.seleccionarFichero = ElegirFichero;
+  FijarDialogosComponentes(std::move(c));
 }
 
 }  // namespace

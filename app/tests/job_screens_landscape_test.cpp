@@ -1,4 +1,4 @@
-// The job screens on a landscape screen: every control stays on screen.
+// The job screens and the file browser on a landscape screen: every control stays on screen.
 #include <functional>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "app/tests/app_fixture.h"
 #include "platform/automation/automation.h"
 #include "platform/core/files.h"
+#include "project/file_browser_screen.h"
 #include "project/job_file.h"
 
 namespace {
@@ -38,6 +39,12 @@ TEST_F(AplicacionTest, JobScreensKeepEveryControlOnALandscapeScreen) {
          CDlgPropiedadesProyecto d;
          return d.DoModal();
        }},
+      {"navegador",
+       {1102, 1798, 1506, 1489, 1507, 2213},
+       [] {
+         CDlgSeleccionFichero d(CDlgSeleccionFichero::kModoGuardar, "", "\\Msl\\Obra\\", "prj");
+         return d.DoModal();
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pantalla);
@@ -50,7 +57,8 @@ TEST_F(AplicacionTest, JobScreensKeepEveryControlOnALandscapeScreen) {
             << id << " at " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
       }
     });
-    s.Close();
+    // The file browser takes no Cancel until its tree is filled.
+    s.Advance(CDlgSeleccionFichero::kEsperaLlenado).Close();
     ui::Run(s);
     EXPECT_EQ(c.ejecutar(), IDCANCEL);
   }

@@ -20,7 +20,7 @@ TEST_F(InicioProyecto, WithoutALastJobOnlyChoosingAndCreatingAreOffered) {
     for (int id : {1557, 1559}) EXPECT_TRUE(a::IsEnabled(id)) << id;
     EXPECT_EQ(a::Text(1559), M(1, 3, 2));
   });
-  // This build has no file chooser: both say so and the screen stays.
+  // Without a file chooser installed both say so and the screen stays.
   s.Click(1557).AnswerBox(IDOK, M(0, 11, 1)).Click(1559).AnswerBox(IDOK, M(0, 11, 1));
   s.Close();
   a::Run(std::move(s));
