@@ -80,6 +80,7 @@ TEST_F(NavegadorPrograma, AnExistingJobIsChosenInTheBrowser) {
     a::ClickTreeItem(B::kIdArbol, "Presa.prj");
     EXPECT_EQ(a::Text(B::kIdNombre), "Presa.prj");
   });
+  s.Capture(Png("file_browser"));
   TocarAceptar(s);
   EXPECT_EQ(Inicio(std::move(s)), kFin);
   EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
