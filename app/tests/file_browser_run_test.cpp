@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/screens/job_start_screen.h"
+#include "app/screens/main_screen.h"
 #include "app/screens/program_screens.h"
 #include "app/startup/job_components_screen.h"
 #include "app/tests/screen_fixture.h"
@@ -86,6 +87,28 @@ TEST_F(NavegadorPrograma, AnExistingJobIsChosenInTheBrowser) {
   EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
   EXPECT_EQ(std::string(gFicheroProyecto), ruta);
   EXPECT_STREQ(gConfiguracion.UltimoProyecto, ruta.c_str());
+}
+
+// The job menu's command chooses another job from the current job's folder.
+TEST_F(NavegadorPrograma, TheJobMenuChoosesAnotherJobInTheBrowser) {
+  const std::string otro = Trabajo("Presa");
+  Trabajo("Obra");
+  a::Script s;
+  s.PressKey(VK_RETURN).ChoosePopup(M(1, 5, 200));
+  s.Advance(B::kEsperaLlenado).Do([] {
+    EXPECT_EQ(a::Text(B::kIdCarpeta), "\\Msl\\Obra\\");
+    a::ClickTreeItem(B::kIdArbol, "Presa");
+    a::ClickTreeItem(B::kIdArbol, "Presa.prj");
+  });
+  TocarAceptar(s);
+  s.Do([] { EXPECT_EQ(plat::ui::DialogTemplateId(a::ActiveDialog()), CDlgMenuPrincipal::kPlantilla); });
+  s.Close().AnswerBox(IDYES, M(1, 4, 39));
+  a::Run(std::move(s));
+  CDlgMenuPrincipal dlg;
+  dlg.DoModal();
+  a::Advance(2000);
+  EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  EXPECT_EQ(std::string(gFicheroProyecto), otro);
 }
 
 TEST_F(NavegadorPrograma, TheComponentsScreenChoosesAFileInTheBrowser) {
