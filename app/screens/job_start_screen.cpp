@@ -14,6 +14,9 @@ CDlgProyectoInicio::CDlgProyectoInicio(CWnd* padre) : CDlgBase(kPlantilla, padre
 
 BOOL CDlgProyectoInicio::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(1, 1, 1));
+  // Without a job the surveyor leaves the program from here.
+  AnadirBotonAceptar();
+  AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
   FijarTextoControl(this, kSeleccionar, ObtenerMensaje(1, 3, 2));
   FijarTextoControl(this, kNuevo, ObtenerMensaje(1, 3, 3));

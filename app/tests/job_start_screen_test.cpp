@@ -22,9 +22,10 @@ TEST_F(InicioProyecto, WithoutALastJobOnlyChoosingAndCreatingAreOffered) {
   });
   // Without a file chooser installed both say so and the screen stays.
   s.Click(1557).AnswerBox(IDOK, M(0, 11, 1)).Click(1559).AnswerBox(IDOK, M(0, 11, 1));
-  s.Close();
+  // The title bar's Cancel (its left end) leaves without a job.
+  s.ClickAt(10, 10);
   a::Run(std::move(s));
-  EXPECT_NE(dlg.DoModal(), kFin);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
   EXPECT_STREQ(gFicheroProyecto, "");
 }
