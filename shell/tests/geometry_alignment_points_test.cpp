@@ -74,6 +74,11 @@ TEST(PuntosEje, ArcAndStraight) {
   EXPECT_NEAR(p.y, 100 * std::sin(kPi / 4), 1e-9);
   EXPECT_NEAR(az, 50, 1e-9);
   EXPECT_EQ(radio, 100);
+  // Its end, a quarter turn on: (100, 100) heading east.
+  PuntoEnArcoEje(r[0], 100 * kPi / 2, p, az, radio);
+  EXPECT_NEAR(p.x, 100, 1e-9);
+  EXPECT_NEAR(p.y, 100, 1e-9);
+  EXPECT_NEAR(az, 100, 1e-9);
   r[0].Radio = -100;
   r[0].Longitud = 0;
   ASSERT_EQ(PuntoEnListaEje(r.data(), 2, 100 * kPi / 2 - 0.001, 0, p, az, radio), 1);
