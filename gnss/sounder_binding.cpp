@@ -149,7 +149,11 @@ int ConectarDistanciometro() {
   const RegistroConfiguracion& c = gConfiguracion;
   if (!c.DistanciometroMarca[0]) return 0;
   char ruta[kLongitudRutaDriver];
-  if (!RutaDriverDistanciometro(ruta, c.DistanciometroMarca)) return 0;
+  // A make that is not a plain name of a driver folder loads no library.
+  if (!RutaDriverDistanciometro(ruta, c.DistanciometroMarca)) {
+    MensajeError(ObtenerMensaje(0, 8, 94));
+    return 0;
+  }
   if (!gDistanciometro) gDistanciometro = new CDriverDistanciometro();
   if (!gDistanciometro->Cargar(ruta)) {
     delete gDistanciometro;

@@ -131,6 +131,12 @@ TEST_F(Peripherals, RangefinderThatNeverOpensKeepsThePortsClosed) {
   ld->fallosAntesDeAbrir = 0;
   gConfiguracion.DistanciometroMarca[0] = '\0';
   EXPECT_EQ(ConectarDistanciometro(), 0) << "no make";
+  EXPECT_TRUE(Cajas().empty()) << "no make";
+  for (const char* marca : {"..\\Prueba", "Ninguno"}) {
+    plat::CopyBounded(gConfiguracion.DistanciometroMarca, sizeof gConfiguracion.DistanciometroMarca, marca);
+    EXPECT_EQ(ConectarDistanciometro(), 0) << marca;
+    EXPECT_EQ(Cajas(), std::vector<std::string>{ObtenerMensaje(0, 8, 94)}) << marca;
+  }
 }
 
 }  // namespace
