@@ -104,7 +104,7 @@ CDlgMenuPrincipal::CDlgMenuPrincipal(CWnd* padre) : CDlgBase(kPlantilla, padre) 
   };
   const bool enlace = Conectado(gEstadoEnlaceGPS);
   Anadir(763, 761, 762, 1, 1, 197, BotonProyecto);
-  Anadir(867, 865, 866, 1, 4, 129, BotonDatos);
+  Anadir(867, 865, 866, 1, 4, 198, BotonDatos);  // the data menu's own title, not the crown marker
   Anadir(864, 868, 869, 1, 4, 141, BotonUtilidades);
   if (gRolReceptor == 1) {
     if (enlace) Anadir(780, 775, 776, 1, 1, 198, BotonEquipo);

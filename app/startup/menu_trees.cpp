@@ -99,8 +99,10 @@ const Fila kMenuProyecto[] = {
     C(1, 0, 1, 26, B, MenuBorrarResultados),
 };
 
+// (1,4,129) is the crown marker of superelevation rows, a single letter:
+// the data menu and its main-screen button carry their own word.
 const Fila kMenuDatos[] = {
-    T(0, 1, 4, 129),
+    T(0, 1, 4, 198),
     S(0, 0, 1, 7, B),
     C(1, 0, 1, 21, B, MenuTablaPuntos),
     C(1, 0, 1, 22, B, MenuVerPuntos),

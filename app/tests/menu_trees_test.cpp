@@ -66,6 +66,9 @@ TEST_F(Menus, FixedMenusHoldTheirTreesWithCatalogueTexts) {
 
   ConstruirMenuDatos(l);
   ComprobarAnidado(l);
+  // Its title is a word, not the one-letter crown marker of superelevations.
+  ASSERT_EQ(l[0].tipo, kEntradaTitulo);
+  EXPECT_EQ(std::string(l[0].texto), "Data");
   EXPECT_EQ(Ordenes(l).size(), 44u);
   EXPECT_EQ(Ordenes(l).back(), "MenuExportar");
   ConstruirMenuUtilidades(l);
