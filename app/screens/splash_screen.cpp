@@ -20,6 +20,57 @@ BOOL CDlgPresentacion::OnInitDialog() {
   return TRUE;
 }
 
+namespace {
+
+// The picture is drawn for a portrait screen. A screen it does not cover (a
+// landscape one) gets it whole, scaled to the screen's height or width and
+// centred; the margins carry on the colours of the picture's edges, so no
+// bare strip shows.
+void PintarImagen(HDC dc, HBITMAP imagen, const RECT& cliente) {
+  BITMAP bm{};
+  GetObject(imagen, sizeof bm, &bm);
+  const int ancho = cliente.right - cliente.left, alto = cliente.bottom - cliente.top;
+  HDC memoria = CreateCompatibleDC(dc);
+  HGDIOBJ anterior = SelectObject(memoria, imagen);
+  if (bm.bmWidth <= 0 || bm.bmHeight <= 0 || (bm.bmWidth >= ancho && bm.bmHeight >= alto)) {
+    BitBlt(dc, 0, 0, ancho, alto, memoria, 0, 0, SRCCOPY);
+  } else if (ancho * bm.bmHeight > alto * bm.bmWidth) {
+    // Wider than the picture: full height, margins left and right.
+    const int w = bm.bmWidth * alto / bm.bmHeight, x = (ancho - w) / 2;
+    for (int y = 0; y < alto; ++y) {
+      const int fuente = y * bm.bmHeight / alto;
+      RECT izquierda{0, y, x, y + 1}, derecha{x + w, y, ancho, y + 1};
+      HBRUSH b = CreateSolidBrush(GetPixel(memoria, 0, fuente));
+      FillRect(dc, &izquierda, b);
+      DeleteObject(b);
+      b = CreateSolidBrush(GetPixel(memoria, bm.bmWidth - 1, fuente));
+      FillRect(dc, &derecha, b);
+      DeleteObject(b);
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, x, 0, w, alto, memoria, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+  } else {
+    // Narrower: full width, margins above and below.
+    const int h = bm.bmHeight * ancho / bm.bmWidth, y = (alto - h) / 2;
+    for (int x = 0; x < ancho; ++x) {
+      const int fuente = x * bm.bmWidth / ancho;
+      RECT arriba{x, 0, x + 1, y}, abajo{x, y + h, x + 1, alto};
+      HBRUSH b = CreateSolidBrush(GetPixel(memoria, fuente, 0));
+      FillRect(dc, &arriba, b);
+      DeleteObject(b);
+      b = CreateSolidBrush(GetPixel(memoria, fuente, bm.bmHeight - 1));
+      FillRect(dc, &abajo, b);
+      DeleteObject(b);
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, 0, y, ancho, h, memoria, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+  }
+  SelectObject(memoria, anterior);
+  DeleteDC(memoria);
+}
+
+}  // namespace
+
 void CDlgPresentacion::OnPaint() {
   CPaintDC dc(this);
   RECT cliente;
@@ -27,11 +78,7 @@ void CDlgPresentacion::OnPaint() {
   char ruta[kLongitudCarpeta + 16];
   std::snprintf(ruta, sizeof ruta, "%sini.bmp", gCarpetaDatosIdioma);
   if (HBITMAP imagen = SHLoadDIBitmap(ruta)) {
-    HDC memoria = CreateCompatibleDC(dc);
-    HGDIOBJ anterior = SelectObject(memoria, imagen);
-    BitBlt(dc, 0, 0, cliente.right - cliente.left, cliente.bottom - cliente.top, memoria, 0, 0, SRCCOPY);
-    SelectObject(memoria, anterior);
-    DeleteDC(memoria);
+    PintarImagen(dc, imagen, cliente);
     DeleteObject(imagen);
   }
   char version[32];
