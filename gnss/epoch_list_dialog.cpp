@@ -63,6 +63,13 @@ BOOL CDlgListaEpocas::OnInitDialog() {
     std::snprintf(texto, sizeof texto, "%d", e.satelites);
     lista_.SetItemText(fila, 7, texto);
   }
+  // A column whose heading or texts are wider than its share grows to show
+  // them whole (the list scrolls across).
+  for (int c = 0; c < 8; ++c) {
+    const int minimo = lista_.GetColumnWidth(c);
+    lista_.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+    if (lista_.GetColumnWidth(c) < minimo) lista_.SetColumnWidth(c, minimo);
+  }
   EscribirResumen();
   rellenando_ = 0;
   return TRUE;

@@ -133,6 +133,10 @@ void CDlgComponentes::LlenarLista() {
     lista_.SetItemText(i, 1, nombre);
     lista_.SetItemText(i, 2, nombre[0] ? "*" : " ");
   }
+  // The kinds' names are longer than their share of a handheld's width:
+  // their column grows to show them whole and the list scrolls across.
+  lista_.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+  if (lista_.GetColumnWidth(0) < ancho1) lista_.SetColumnWidth(0, ancho1);
   if (fila_ >= 0 && fila_ < kFilas) lista_.SetItemState(fila_, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 

@@ -1,7 +1,10 @@
 // The common controls' behaviour as screens use it.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/automation/automation.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/wnd.h"
 
 namespace au = plat::automation;
@@ -413,6 +416,45 @@ TEST(ListScrollBars, ColumnsScrollAcrossByTheFootBar) {
   EXPECT_EQ(f.host.lastActivate.iSubItem, 1);
   au::ClickAt(2, y);
   EXPECT_EQ(plat::ui::ListViewLeft(view.m_hWnd), 44);
+}
+
+// A fitted column shows its widest text whole, measured in the list's font:
+// wide letters get more room than narrow ones of the same count.
+TEST(ListView, FittedColumnsShowTheirWidestTextWhole) {
+  Fixture f;
+  CListCtrl view;
+  view.SubclassWindow(f.Add(WC_LISTVIEW, LVS_REPORT, 30, RECT{0, 0, 240, 200}));
+  view.InsertColumn(0, "Header of the first", LVCFMT_LEFT, 40);
+  view.InsertColumn(1, "B", LVCFMT_LEFT, 40);
+  view.InsertItem(0, "WWWWWWWW");
+  view.SetItemText(0, 1, "iiiiiiii");
+  view.InsertItem(1, "ii");
+  HDC dc = GetDC(view.m_hWnd);
+  HGDIOBJ old = nullptr;
+  if (HFONT font = reinterpret_cast<HFONT>(view.SendMessage(WM_GETFONT))) old = SelectObject(dc, font);
+  auto width = [dc](const char* t) {
+    SIZE s{};
+    GetTextExtentPoint32(dc, t, static_cast<int>(std::strlen(t)), &s);
+    return static_cast<int>(s.cx);
+  };
+  const struct {
+    int column, cx;
+    const char* widest;
+    int inset;  // the room the painted text leaves beside it
+  } cases[] = {
+      {0, LVSCW_AUTOSIZE, "WWWWWWWW", 5},
+      {1, LVSCW_AUTOSIZE, "iiiiiiii", 5},
+      {0, LVSCW_AUTOSIZE_USEHEADER, "Header of the first", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widest);
+    ASSERT_TRUE(view.SetColumnWidth(c.column, c.cx));
+    const int need = width(c.widest) + c.inset;
+    EXPECT_GE(view.GetColumnWidth(c.column), need);
+    EXPECT_LE(view.GetColumnWidth(c.column), need + 2);
+  }
+  if (old) SelectObject(dc, old);
+  ReleaseDC(view.m_hWnd, dc);
 }
 
 TEST(TreeView, ChildrenSortByTextAndSelectionNotifies) {

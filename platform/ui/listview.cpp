@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/gdi.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/list_scroll.h"
 
@@ -52,6 +53,33 @@ int LastLeft(const Window* w, const ViewData& d) { return std::max(0, ContentWid
 std::string& TextAt(Row& r, std::size_t sub) {
   if (r.texts.size() <= sub) r.texts.resize(sub + 1);
   return r.texts[sub];
+}
+
+// The width that shows a column's longest text whole, measured in the list's
+// font as the list paints it: a cell keeps 3 pixels before its text and 2
+// after, a header 3 on each side, and the first column's small picture
+// stands before its text.
+int FittingWidth(HWND h, const ViewData& d, std::size_t index, bool withHeader) {
+  HDC dc = GetDC(h);
+  HGDIOBJ old = nullptr;
+  if (HFONT f = reinterpret_cast<HFONT>(SendMessage(h, WM_GETFONT, 0, 0))) old = SelectObject(dc, f);
+  auto width = [dc](const std::string& t) {
+    SIZE s{};
+    GetTextExtentPoint32(dc, t.c_str(), static_cast<int>(t.size()), &s);
+    return static_cast<int>(s.cx);
+  };
+  int picture = 0;
+  if (index == 0 && d.images[LVSIL_SMALL]) {
+    int cy = 0;
+    ImageList_GetIconSize(d.images[LVSIL_SMALL], &picture, &cy);
+    picture += 2;
+  }
+  int widest = withHeader ? width(d.columns[index].text) + 6 : 0;
+  for (const Row& r : d.rows)
+    if (r.texts.size() > index) widest = std::max(widest, picture + width(r.texts[index]) + 5);
+  if (old) SelectObject(dc, old);
+  ReleaseDC(h, dc);
+  return widest;
 }
 
 void NotifyChange(HWND h, int item, UINT oldState, UINT newState, LPARAM param) {
@@ -162,13 +190,8 @@ LRESULT ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LVM_SETCOLUMNWIDTH: {
       if (index < 0 || index >= static_cast<int>(d.columns.size())) return FALSE;
       int cx = static_cast<int>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))));
-      if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) {
-        std::size_t longest = cx == LVSCW_AUTOSIZE_USEHEADER ? d.columns[static_cast<std::size_t>(index)].text.size() : 0;
-        for (Row& r : d.rows)
-          if (r.texts.size() > static_cast<std::size_t>(index))
-            longest = std::max(longest, r.texts[static_cast<std::size_t>(index)].size());
-        cx = static_cast<int>(longest) * 7 + 12;
-      }
+      if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER)
+        cx = FittingWidth(h, d, static_cast<std::size_t>(index), cx == LVSCW_AUTOSIZE_USEHEADER);
       d.columns[static_cast<std::size_t>(index)].width = cx;
       w->invalid = true;
       return TRUE;
