@@ -10,6 +10,7 @@
 #include "platform/ui/shell.h"
 #include "platform/ui/window.h"
 #include "rovlink/dialog_module.h"
+#include "rovlink/dialog_support.h"
 #include "rovlink/library_files.h"
 #include "rovlink/link_state.h"
 #include "rovlink/rovlink.h"
@@ -22,7 +23,6 @@ namespace rovlink {
 namespace {
 
 constexpr int kDialogId = 103;
-constexpr INT_PTR kClosedByBox = 16;
 
 // Controls of one link on the screen.
 struct LinkControls {
@@ -69,8 +69,7 @@ void ShowExternalNames(HWND d) {
 
 void OnOpen(HWND d) {
   Library& lib = Lib();
-  SHINITDLGINFO info{SHIDIM_FLAGS, d, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN | SHIDIF_EMPTYMENU};
-  SHInitDialog(&info);
+  InitLibraryDialog(d, true);
   SetWindowText(d, UiText8(11).c_str());
   SetDlgItemText(d, kUseInternal, UiText8(122).c_str());
   SetDlgItemText(d, kControls[kBase].group, UiText8(2).c_str());

@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/fit_height.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window.h"
 #include "rovlink/dialog_module.h"
@@ -30,6 +31,11 @@ void InitLibraryDialog(HWND d, bool okButton) {
   if (okButton) flags |= SHIDIF_DONEBUTTON;
   SHINITDLGINFO info{SHIDIM_FLAGS, d, flags};
   SHInitDialog(&info);
+  // The templates are drawn for a portrait screen; a landscape one folds them
+  // to its height so the commands at the foot stay on screen.
+  RECT client{};
+  GetClientRect(d, &client);
+  plat::ui::FitChildrenToHeight(d, client.bottom - client.top);
 }
 
 bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result) {

@@ -2,6 +2,9 @@
 // rover's correction source and the way into the radio screen.
 #include <gtest/gtest.h>
 
+#include "platform/testing/screen_layout.h"
+#include "platform/ui/window.h"
+
 #include "rovlink/tests/config_screen_fixture.h"
 
 namespace rovlink::testing {
@@ -92,6 +95,38 @@ TEST_F(ConfigDialog, ShowsWhatTheReceiverReports) {
     EXPECT_EQ(Link(c.role).busy.load(), 0);
     ResetLink(c.role);
   }
+}
+
+// The screen fits a portrait and a landscape screen in both languages, while
+// it reads (spinner turning) and once it shows what it read.
+TEST_F(ConfigDialog, FitsEitherScreenInEitherLanguage) {
+  const struct {
+    int language, width, height;
+  } cases[] = {{1, 240, 320}, {0, 240, 320}, {1, 320, 240}, {0, 320, 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.width));
+    uiLanguage = c.language;
+    plat::ui::SetScreenSize(c.width, c.height);
+    ReceiverSim rx;
+    Receiver(kBase, rx, 3, 0, {5, 2, 4});
+    auto fits = [&] {
+      EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), c.width, c.height), std::vector<std::string>{});
+    };
+    Steps([&](ui::Script& s) {
+      s.Do([&] {
+        EXPECT_TRUE(ui::IsVisible(1057));
+        fits();
+      });
+      s.Advance(3000).Do([&] {
+        EXPECT_NE(ui::Text(1069), "");
+        fits();
+      });
+      s.Click(1002);
+    });
+    EXPECT_EQ(showConfig(nullptr, kBase), 1);
+    ResetLink(kBase);
+  }
+  plat::ui::SetScreenSize(240, 320);
 }
 
 // Leaving with OK switches the rover's correction source as chosen.

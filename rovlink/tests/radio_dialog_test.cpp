@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/clock.h"
+#include "platform/testing/screen_layout.h"
+#include "platform/ui/window.h"
 #include "rovlink/supervisor.h"
 #include "rovlink/tests/config_screen_fixture.h"
 
@@ -67,6 +69,31 @@ TEST_F(RadioScreen, OpensWithTheReceiversSettings) {
   EXPECT_EQ(showRadioConfig(nullptr), 0);
   EXPECT_EQ(Commands(rx), Lines{});
   EXPECT_EQ(Link(kBase).busy.load(), 0);
+}
+
+// The screen fits a portrait and a landscape screen in both languages, with
+// the longest protocol name whole in its field.
+TEST_F(RadioScreen, FitsEitherScreenInEitherLanguage) {
+  ReceiverSim rx;
+  Receiver(kBase, rx, 2, {6, 3, 1, 3, 0, 0});
+  const struct {
+    int language, width, height;
+  } cases[] = {{1, 240, 320}, {0, 240, 320}, {1, 320, 240}, {0, 320, 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.width));
+    uiLanguage = c.language;
+    plat::ui::SetScreenSize(c.width, c.height);
+    Steps([&](ui::Script& s) {
+      s.Advance(3000).Do([&] {
+        EXPECT_EQ(ui::Text(1023), "Transparent EOT character");
+        EXPECT_TRUE(ui::IsVisible(1027));
+        EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), c.width, c.height), std::vector<std::string>{});
+      });
+      s.Click(1002);
+    });
+    EXPECT_EQ(showRadioConfig(nullptr), 0);
+  }
+  plat::ui::SetScreenSize(240, 320);
 }
 
 // What OK sends to a rover for each kind and choice.
