@@ -6,6 +6,7 @@
 #include "gnss/epoch_list_dialog.h"
 #include "gnss/tests/position_fixture.h"
 #include "platform/automation/automation.h"
+#include "platform/testing/screen_layout.h"
 #include "platform/ui/dialog.h"
 
 namespace auto_ = plat::automation;
@@ -198,6 +199,8 @@ TEST_F(EpochScreens, BothScreensKeepTheirControlsOnScreenInEitherOrientation) {
     s.Advance(1500).Do([&] {
       dentro(CDlgListaEpocas::kIdLista);
       dentro(CDlgListaEpocas::kIdResumen);
+      // Nor is a heading or a cell of the list cut.
+      EXPECT_EQ(plat::testing::LayoutFaults(auto_::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
       TocarTitulo(false);
     });
     auto_::Run(std::move(s));
