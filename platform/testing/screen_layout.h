@@ -114,6 +114,12 @@ inline void TextFaults(HWND h, std::vector<std::string>& out) {
   } else if (Is(h, WC_EDIT)) {
     if (style & (ES_MULTILINE | ES_AUTOHSCROLL)) return;  // these scroll their text
     wide("text", m.Line(text).cx + 5, w);
+  } else if (Is(h, WC_LISTBOX)) {
+    const std::vector<std::string> items = Items(h, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+    const int row = std::max(1, static_cast<int>(SendMessage(h, LB_GETITEMHEIGHT, 0, 0)));
+    const bool bar = static_cast<int>(items.size()) * row > ht - 2;
+    const int room = w - 5 - (bar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    for (const std::string& item : items) wide("row \"" + plat::Cp1252ToUtf8(item) + "\"", m.Line(item).cx, room);
   } else if (Is(h, WC_COMBOBOX)) {
     int room = w - GetSystemMetrics(SM_CXVSCROLL) - 5;
     for (const std::string& item : Items(h, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT))
