@@ -22,6 +22,8 @@ struct Band {
   int top, bottom;
 };
 
+constexpr int kFoot = 3;
+
 bool IsGroupBox(HWND h) {
   char cls[32] = {0};
   GetClassName(h, cls, sizeof cls);
@@ -87,6 +89,8 @@ void FitChildrenToHeight(HWND parent, int height) {
     end = std::max<int>(end, r.bottom);
   }
   if (end <= height || height <= 0) return;
+  // The last row keeps a few pixels off the screen's edge.
+  height = std::max(1, height - std::min(kFoot, height / 10));
 
   std::sort(spans.begin(), spans.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
   std::vector<Band> bands;
@@ -99,7 +103,7 @@ void FitChildrenToHeight(HWND parent, int height) {
   const int gapsLength = end - rowsLength;
   // Keep a little of the old spacing so rows never touch; squeeze the rows
   // only for what the spacing cannot give.
-  const double kLeastGaps = 0.2;
+  const double kLeastGaps = 0.1;
   double gaps = gapsLength > 0 ? static_cast<double>(height - rowsLength) / gapsLength : 0.0;
   double rows = 1.0;
   if (gaps < kLeastGaps) {

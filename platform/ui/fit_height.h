@@ -10,7 +10,8 @@
 
 namespace plat::ui {
 
-// Nothing moves when the children already end within height (client pixels).
+// Nothing moves when the children already end within height (client pixels);
+// otherwise they end a few pixels above it.
 void FitChildrenToHeight(HWND parent, int height);
 
 }  // namespace plat::ui
