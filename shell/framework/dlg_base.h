@@ -18,7 +18,9 @@
 // - Layout for the 240 x 320 portrait screen: FONT 9 "Arial", 139 x 180
 //   dialog units fill it (1 unit is about 1.7 pixels both ways); keep the top
 //   13 units free when the screen has a title bar and leave the bottom bar's
-//   height free. Check the landscape form (320 x 240) too.
+//   height free. Check the landscape form (320 x 240) too: a screen test can
+//   expect plat::testing::LayoutFaults (platform/testing/screen_layout.h)
+//   to find nothing in either orientation and language.
 // - Texts in a template are placeholders: a screen sets its controls' texts
 //   from the message catalogue in OnInitDialog (FijarTextoControl), so every
 //   language shows its own.
