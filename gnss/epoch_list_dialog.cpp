@@ -3,16 +3,14 @@
 #include <cstdio>
 
 #include "shell/control_text.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
 
 namespace {
 
 // On a landscape screen the list is wider and shorter (dialog units, like
 // the template), so the summary stays on screen.
-struct Lugar {
-  int id, x, y, cx, cy;
-};
-const Lugar kApaisado[] = {
+const LugarControl kApaisado[] = {
     {CDlgListaEpocas::kIdLista, 2, 15, 181, 96},
     {CDlgListaEpocas::kIdResumen, 2, 114, 181, 20},
 };
@@ -35,10 +33,7 @@ BOOL CDlgListaEpocas::OnInitDialog() {
   CDlgBase::OnInitDialog();
   rellenando_ = 1;
   if (anchoPantalla_ > altoPantalla_) {
-    for (const Lugar& l : kApaisado) {
-      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
-      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-    }
+    ColocarControles(m_hWnd, kApaisado);
   }
   lista_.SubclassDlgItem(kIdLista, this);
   lista_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "project/current_job.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
@@ -18,10 +19,7 @@ constexpr UINT kMensajeLlenar = WM_APP + 3;
 
 // On a landscape screen the fields stand beside the tree (dialog units, like
 // the template), so everything stays on screen.
-struct Lugar {
-  int id, x, y, cx, cy;
-};
-const Lugar kApaisado[] = {
+const LugarControl kApaisado[] = {
     {CDlgSeleccionFichero::kIdArbol, 3, 15, 108, 122},
     {CDlgSeleccionFichero::kIdEtiquetaNombre, 115, 15, 70, 9},
     {CDlgSeleccionFichero::kIdNombre, 115, 25, 70, 12},
@@ -62,10 +60,7 @@ BOOL CDlgSeleccionFichero::OnInitDialog() {
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
   if (anchoPantalla_ > altoPantalla_) {
-    for (const Lugar& l : kApaisado) {
-      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
-      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-    }
+    ColocarControles(m_hWnd, kApaisado);
   }
   if (modo_ == kModoAbrir) SendDlgItemMessage(kIdNombre, EM_SETREADONLY, TRUE);
   SetDlgItemText(kIdTipos, TextoTiposFiltro(filtro_).c_str());

@@ -10,6 +10,7 @@
 #include "project/job_components.h"
 #include "project/job_file.h"
 #include "project/typed_access.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 
@@ -54,10 +55,7 @@ std::string EtiquetaFila(const FilaComponente& f) {
 
 // On a landscape screen the two commands stand beside the list (dialog
 // units, like the template), so everything stays on screen.
-struct Lugar {
-  int id, x, y, cx, cy;
-};
-const Lugar kApaisado[] = {
+const LugarControl kApaisado[] = {
     {CDlgComponentes::kIdProyecto, 3, 25, 179, 12},
     {CDlgComponentes::kIdLista, 3, 41, 133, 96},
     {CDlgComponentes::kIdSeleccionar, 140, 41, 42, 15},
@@ -100,10 +98,7 @@ BOOL CDlgComponentes::OnInitDialog() {
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
   if (anchoPantalla_ > altoPantalla_) {
-    for (const Lugar& l : kApaisado) {
-      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
-      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-    }
+    ColocarControles(m_hWnd, kApaisado);
   }
   SetDlgItemText(kIdProyecto, gFicheroProyecto);
   SetDlgItemText(kIdEtiqueta, ObtenerMensaje(3, 7, 1));

@@ -11,6 +11,7 @@
 #include "project/current_job.h"
 #include "project/job_crs.h"
 #include "project/job_file.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/program_folders.h"
@@ -23,10 +24,7 @@ constexpr UINT kMensajeDescribir = WM_APP + 2;
 
 // On a landscape screen the fields stand in two columns (dialog units, like
 // the template), so everything stays on screen.
-struct Lugar {
-  int id, x, y, cx, cy;
-};
-const Lugar kApaisado[] = {
+const LugarControl kApaisado[] = {
     {CDlgPropiedadesProyecto::kIdEtiquetaProyecto, 3, 15, 179, 9},
     {CDlgPropiedadesProyecto::kIdProyecto, 3, 25, 179, 12},
     {CDlgPropiedadesProyecto::kIdEtiquetaSistemas, 3, 42, 83, 9},
@@ -92,10 +90,7 @@ BOOL CDlgPropiedadesProyecto::OnInitDialog() {
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
   if (anchoPantalla_ > altoPantalla_) {
-    for (const Lugar& l : kApaisado) {
-      RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
-      if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-    }
+    ColocarControles(m_hWnd, kApaisado);
   }
   SetDlgItemText(kIdProyecto, gFicheroProyecto);
   GetDlgItem(kIdCambiarSistemas)->EnableWindow(FALSE);

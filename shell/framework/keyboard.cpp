@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_classes.h"
 #include "shell/framework/bitmap_button.h"
+#include "shell/framework/control_places.h"
 #include "shell/framework/dlg_base.h"
 
 bool gTecladoMayusculas = false;
@@ -45,10 +46,7 @@ const Tecla kTeclas[] = {
 // On a landscape screen the number block moves beside the letters and the
 // symbols into two rows below the space bar, so every key stays on screen
 // (dialog units, like the template).
-struct Lugar {
-  int id, x, y, cx, cy;
-};
-const Lugar kApaisado[] = {
+const LugarControl kApaisado[] = {
     {2483, 145, 48, 13, 11}, {2484, 160, 48, 13, 11}, {2485, 175, 48, 13, 11},
     {2486, 145, 62, 13, 11}, {2487, 160, 62, 13, 11}, {2488, 175, 62, 13, 11},
     {2489, 145, 76, 13, 11}, {2490, 160, 76, 13, 11}, {2491, 175, 76, 13, 11},
@@ -109,10 +107,7 @@ BOOL CTecladoPantalla::OnInitDialog() {
 }
 
 void CTecladoPantalla::Apaisar(int ancho) {
-  for (const Lugar& l : kApaisado) {
-    RECT r = DialogUnitsToPixels(9, l.x, l.y, l.cx, l.cy);
-    if (HWND h = ::GetDlgItem(m_hWnd, l.id)) ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-  }
+  ColocarControles(m_hWnd, kApaisado);
   RECT ok;
   ::GetWindowRect(aceptar_.m_hWnd, &ok);
   ::MoveWindow(aceptar_.m_hWnd, ancho - (ok.right - ok.left), 0, ok.right - ok.left, ok.bottom - ok.top, FALSE);
