@@ -4,11 +4,29 @@
 #include "platform/gdi/gdi.h"
 #include "platform/ui/window.h"
 #include "platform/gdi/resources.h"
+#include "platform/gdi/vector_picture.h"
 
 namespace plat::gdi {
 
+namespace {
+
+// The text between the first and the last double quote.
+bool Quoted(const std::string& rest, std::string& out) {
+  std::size_t q1 = rest.find('"'), q2 = rest.rfind('"');
+  if (q1 == std::string::npos || q2 == q1) return false;
+  out = rest.substr(q1 + 1, q2 - q1 - 1);
+  return true;
+}
+
+}  // namespace
+
 bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescription>& out, std::string* error) {
   int lineNo = 0;
+  NamedPictures names;
+  auto Fail = [&](const std::string& why) {
+    if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+    return false;
+  };
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t nl = text.find('\n', start);
@@ -18,22 +36,36 @@ bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescriptio
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
+    if (line.compare(first, 7, "define ") == 0) {
+      // A drawing that later pictures "use": define <name> "<drawing>".
+      std::size_t a = line.find_first_not_of(" \t", first + 7);
+      std::size_t b = a == std::string::npos ? a : line.find_first_of(" \t\"", a);
+      std::string name = a == std::string::npos ? "" : line.substr(a, b - a), drawing;
+      if (name.empty() || name[0] == '"' || !Quoted(line.substr(first + 7), drawing))
+        return Fail("expected define <name> \"<drawing>\"");
+      if (names.count(name)) return Fail("the drawing " + name + " is defined twice");
+      std::vector<PictureShape> shapes;
+      std::string expanded, why;
+      if (!ParseVectorPicture(drawing, &names, shapes, &expanded, &why)) return Fail(why);
+      names[name] = expanded;
+      continue;
+    }
     BitmapDescription d;
     char style[32] = {0};
     int used = 0;
     if (std::sscanf(line.c_str(), "%d %d %d %31s %n", &d.id, &d.width, &d.height, style, &used) < 4 || d.width <= 0 ||
-        d.height <= 0 || d.width > 1024 || d.height > 1024) {
-      if (error) *error = "line " + std::to_string(lineNo) + ": expected <id> <width> <height> <style> \"<label>\"";
-      return false;
-    }
+        d.height <= 0 || d.width > 1024 || d.height > 1024)
+      return Fail("expected <id> <width> <height> <style> \"<label>\"");
     d.style = style;
-    std::string rest = line.substr(static_cast<std::size_t>(used));
-    std::size_t q1 = rest.find('"'), q2 = rest.rfind('"');
-    if (q1 == std::string::npos || q2 == q1) {
-      if (error) *error = "line " + std::to_string(lineNo) + ": the label needs double quotes";
-      return false;
+    if (!Quoted(line.substr(static_cast<std::size_t>(used)), d.label)) return Fail("the label needs double quotes");
+    if (!d.label.empty() && d.label[0] == '@') {
+      // Stored expanded, so drawing it needs no names.
+      std::vector<PictureShape> shapes;
+      std::string expanded, why;
+      if (d.style == "strip") return Fail("an image strip holds captions, not a drawing");
+      if (!ParseVectorPicture(std::string_view(d.label).substr(1), &names, shapes, &expanded, &why)) return Fail(why);
+      d.label = "@" + expanded;
     }
-    d.label = rest.substr(q1 + 1, q2 - q1 - 1);
     out.push_back(std::move(d));
   }
   return true;
@@ -66,6 +98,7 @@ void Label(HDC dc, RECT r, const std::string& text, COLORREF colour, int height)
 
 void Cell(HDC dc, RECT r, const std::string& style, const std::string& text) {
   Scheme s = SchemeOf(style == "tool" ? "button" : style);
+  const bool drawing = !text.empty() && text[0] == '@';
   HBRUSH face = CreateSolidBrush(s.face);
   HPEN edge = CreatePen(PS_SOLID, 1, s.edge);
   HGDIOBJ ob = SelectObject(dc, face), op = SelectObject(dc, edge);
@@ -76,6 +109,12 @@ void Cell(HDC dc, RECT r, const std::string& style, const std::string& text) {
   SelectObject(dc, op);
   DeleteObject(face);
   DeleteObject(edge);
+  if (drawing) {
+    std::vector<PictureShape> shapes;
+    if (ParseVectorPicture(std::string_view(text).substr(1), nullptr, shapes, nullptr, nullptr))
+      DrawVectorPicture(dc, r, shapes, PictureScheme{s.face, s.edge, s.text});
+    return;
+  }
   int fh = std::max(7, std::min(h - 6, 14));
   if (w < 40 && text.size() > 3) fh = std::max(7, std::min(fh, w / 3));
   InflateRect(&r, -2, -1);

@@ -6,6 +6,10 @@
 // their states), tool (24 x 24 map-strip buttons), icon (status pictures),
 // strip (an image-list strip: the label holds one caption per image,
 // separated by '|', each image height pixels wide), picture (frames).
+// A label that begins with '@' is a line drawing in the style's colours
+// instead of a word (platform/gdi/vector_picture.h); a line
+//   define <name> "<drawing>"
+// names a drawing that later drawings take in with "use <name>".
 #include <string>
 #include <string_view>
 #include <vector>
