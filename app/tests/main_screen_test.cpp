@@ -10,6 +10,7 @@
 #include "gnss/receiver_forwarders.h"
 #include "platform/core/sound.h"
 #include "platform/core/sysinfo.h"
+#include "platform/gdi/gdi.h"
 
 namespace {
 
@@ -215,6 +216,89 @@ TEST_F(PantallaPrincipal, TheMinuteCheckWarnsOfALowBatteryUntilSilenced) {
   EXPECT_EQ(plantillas, (std::vector<int>{543, 407, 543}));
   EXPECT_EQ(gMostrarAvisoBateria, 0);
   gMostrarAvisoBateria = 1;
+}
+
+// Where the picture part (above the caption) of a button bitmap stands in
+// the menu area, the way the bar copies it: its width less one column.
+POINT DondeEsta(const std::vector<std::uint32_t>& area, int ancho, int alto, int bitmap) {
+  constexpr int kAltoDibujo = 52;
+  HBITMAP b = LoadBitmap(nullptr, MAKEINTRESOURCE(bitmap));
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;
+  plat::gdi::BitmapPixels(b, w, h, px);
+  DeleteObject(b);
+  for (int y = 0; y + kAltoDibujo <= alto; ++y)
+    for (int x = 0; x + w - 1 <= ancho; ++x) {
+      bool igual = true;
+      for (int j = 0; j < kAltoDibujo && igual; ++j)
+        for (int i = 0; i < w - 1 && igual; ++i)
+          igual = area[static_cast<std::size_t>((y + j) * ancho + x + i)] == px[static_cast<std::size_t>(j * w + i)];
+      if (igual) return POINT{x, y};
+    }
+  return POINT{-1, -1};
+}
+
+// The menu pictures speak no language: in Spanish and in English the same
+// pictures stand in the same places, and only the captions under them
+// change. Both are kept for people to look at, unlinked and linked.
+TEST_F(PantallaPrincipal, ThePicturesAreTheSameInEitherLanguageAndOnlyTheCaptionsChange) {
+  struct Caso {
+    const char* nombre;
+    int rol, enlace;
+    std::vector<int> bitmaps;  // the first button shows highlighted
+  };
+  const Caso casos[] = {
+      {"base", 0, 3, {762, 867, 864, 771, 786, 863}},
+      {"rover_linked", 1, 2, {762, 867, 864, 780, 787, 858}},
+  };
+  Trabajo("Presa");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<std::uint32_t> area[2];
+    std::vector<POINT> donde[2];
+    std::string leyenda[2];
+    const char* idiomas[2] = {"es", "en"};
+    for (int l = 0; l < 2; ++l) {
+      Catalogos(idiomas[l]);
+      gRolReceptor = c.rol;
+      gEstadoEnlaceGPS = c.enlace;
+      gReceptorInterno = 1;  // leaving asks nothing about powering a receiver off
+      leyenda[l] = M(1, 1, 197);
+      CDlgMenuPrincipal dlg;
+      a::Script s;
+      // Before the first refresh tick, which reads the link from the (absent) receiver.
+      s.Capture(Png(std::string("main_screen_") + idiomas[l] + "_" + c.nombre));
+      s.Do([&] {
+        int w = 0, h = 0;
+        plat::gdi::BitmapPixels(dlg.BitmapDeBarra(1), w, h, area[l]);
+        for (int id : c.bitmaps) donde[l].push_back(DondeEsta(area[l], w, h, id));
+      });
+      s.Close().AnswerBox(IDYES, M(1, 4, 39));
+      a::Run(std::move(s));
+      dlg.DoModal();
+      EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+    }
+    ASSERT_EQ(donde[0].size(), c.bitmaps.size());
+    for (std::size_t i = 0; i < c.bitmaps.size(); ++i) {
+      EXPECT_GE(donde[0][i].x, 0) << "bitmap " << c.bitmaps[i] << " is not on the Spanish screen";
+      EXPECT_EQ(donde[0][i].x, donde[1][i].x) << c.bitmaps[i];
+      EXPECT_EQ(donde[0][i].y, donde[1][i].y) << c.bitmaps[i];
+    }
+    // What differs lies in the captions' strips, and the job button's does.
+    ASSERT_NE(leyenda[0], leyenda[1]);
+    ASSERT_EQ(area[0].size(), area[1].size());
+    const int ancho = 240;
+    int enLeyendas = 0, fuera = 0;
+    for (std::size_t p = 0; p < area[0].size(); ++p) {
+      if (area[0][p] == area[1][p]) continue;
+      const int x = static_cast<int>(p) % ancho, y = static_cast<int>(p) / ancho;
+      bool leyendaBoton = false;
+      for (const POINT& b : donde[0]) leyendaBoton |= x >= b.x && x < b.x + 100 && y >= b.y + 52 && y < b.y + 70;
+      ++(leyendaBoton ? enLeyendas : fuera);
+    }
+    EXPECT_GT(enLeyendas, 0);
+    EXPECT_EQ(fuera, 0);
+  }
 }
 
 }  // namespace
