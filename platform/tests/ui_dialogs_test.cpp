@@ -6,6 +6,8 @@
 #include "platform/automation/automation.h"
 #include "platform/core/clock.h"
 #include "platform/core/sync.h"
+#include "platform/testing/popup_layout.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/wnd.h"
 
 namespace au = plat::automation;
@@ -318,4 +320,145 @@ TEST(PopupMenus, EnableAndCheckAnswerThePreviousStateOfTheirBits) {
   EXPECT_EQ(CheckMenuItem(menu, 99, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(-1));
   EXPECT_EQ(EnableMenuItem(menu, 99, MF_BYCOMMAND | MF_GRAYED), -1);
   DestroyMenu(menu);
+}
+
+namespace {
+
+struct MenuCase {
+  const char* name;
+  int screenWidth, screenHeight;
+  UINT align;
+  int x, y;
+  std::vector<std::string> entries;  // "Name>" opens a submenu of the next list
+  std::vector<std::vector<std::string>> submenus;
+};
+
+// Builds the tree: each "Name>" entry takes the next submenu list.
+HMENU BuildMenu(const std::vector<std::string>& entries, const std::vector<std::vector<std::string>>& submenus,
+                std::size_t& next, UINT_PTR& id) {
+  HMENU m = CreatePopupMenu();
+  for (const std::string& e : entries) {
+    if (e == "-") {
+      AppendMenu(m, MF_SEPARATOR, 0, nullptr);
+    } else if (!e.empty() && e.back() == '>' && next < submenus.size()) {
+      const std::vector<std::string>& sub = submenus[next++];
+      AppendMenu(m, MF_POPUP, reinterpret_cast<UINT_PTR>(BuildMenu(sub, submenus, next, id)),
+                 e.substr(0, e.size() - 1).c_str());
+    } else {
+      AppendMenu(m, MF_STRING, id++, e.c_str());
+    }
+  }
+  return m;
+}
+
+// Opens the first submenu of the innermost open menu window with a tap on
+// its row; false when it has none.
+bool OpenFirstSubmenu() {
+  const std::vector<HWND> open = plat::ui::TrackedMenuWindows();
+  HMENU m = plat::ui::MenuShownBy(open.back());
+  for (int i = 0; i < GetMenuItemCount(m); ++i)
+    if (GetSubMenu(m, i)) {
+      RECT r{};
+      GetMenuItemRect(open.back(), m, static_cast<UINT>(i), &r);
+      au::ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      return plat::ui::TrackedMenuWindows().size() == open.size() + 1;
+    }
+  return false;
+}
+
+}  // namespace
+
+// Every entry, the longest above all, is drawn whole in its row, whether
+// the menu holds submenu entries (and their arrow column) or not, and every
+// open window lies on the screen.
+TEST(PopupMenus, TheLongestEntryIsDrawnWholeAndEveryWindowLiesOnTheScreen) {
+  const std::vector<std::string> wide = {"New", "Components", "Mmmm Wwww Mmmm"};
+  const MenuCase cases[] = {
+      {"plain entries", 240, 320, TPM_CENTERALIGN, 60, 120, wide, {}},
+      {"a submenu entry", 240, 320, TPM_CENTERALIGN, 60, 120, {"New", "Components", "Mmmm Wwww Mmmm>"}, {wide}},
+      {"a text wider than most menus, landscape", 320, 240, TPM_CENTERALIGN, 160, 60,
+       {"Open", "Transformaciones geod\xe9sicas del sistema"}, {}},
+      {"submenus at the screen's foot", 240, 320, TPM_LEFTALIGN, 0, 250,
+       {"One", "Two", "Settings>"}, {{"Units", "Sounds", "Systems>"}, {"Projected", "Geographic", "Vertical", "Mmmm"}}},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    au::Session s(c.screenWidth, c.screenHeight);
+    std::size_t next = 0;
+    UINT_PTR id = 100;
+    HMENU menu = BuildMenu(c.entries, c.submenus, next, id);
+    std::size_t windows = 0;
+    au::Script script;
+    script.Do(
+        [&] {
+          while (OpenFirstSubmenu()) {
+          }
+          windows = plat::ui::TrackedMenuWindows().size();
+          const std::vector<std::string> faults = plat::testing::PopupMenuFaults(c.screenWidth, c.screenHeight);
+          for (const std::string& f : faults) ADD_FAILURE() << f;
+          au::DismissPopup();
+        },
+        au::Script::Kind::Popup);
+    au::Run(script);
+    TrackPopupMenu(menu, c.align | TPM_RETURNCMD, c.x, c.y, 0, nullptr, nullptr);
+    EXPECT_EQ(windows, c.submenus.size() + 1);
+    EXPECT_TRUE(au::Failures().empty()) << au::Failures().front();
+    DestroyMenu(menu);
+  }
+}
+
+// A submenu opens to the right of its menu, to the left of it when the
+// right has no room, and with room on neither side it still lies on the
+// screen.
+TEST(PopupMenus, ASubmenuWithoutRoomOnTheRightOpensToItsLeft) {
+  struct Case {
+    const char* name;
+    int screenWidth;
+    UINT align;
+    int x;
+    const char* middle;  // the first submenu's own submenu entry
+    const char* sides;   // per submenu: R right of its menu, L left of it, - either
+  } cases[] = {
+      {"from the left edge", 320, TPM_LEFTALIGN, 0, "Systems", "RR"},
+      {"from the right edge", 320, TPM_RIGHTALIGN, 320, "Systems", "LL"},
+      {"deep near the right edge", 240, TPM_CENTERALIGN, 120, "Systems", "RL"},
+      {"no room on either side", 240, TPM_CENTERALIGN, 120, "Coordinate systems", "--"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    au::Session s(c.screenWidth, 240);
+    std::size_t next = 0;
+    UINT_PTR id = 100;
+    HMENU menu = BuildMenu({"Job", "Settings>"}, {{"Units", std::string(c.middle) + ">"}, {"Projected", "Geographic"}},
+                           next, id);
+    std::vector<RECT> frames;
+    au::Script script;
+    script.Do(
+        [&] {
+          while (OpenFirstSubmenu()) {
+          }
+          for (HWND h : plat::ui::TrackedMenuWindows()) {
+            RECT r{};
+            GetWindowRect(h, &r);
+            frames.push_back(r);
+          }
+          au::DismissPopup();
+        },
+        au::Script::Kind::Popup);
+    au::Run(script);
+    TrackPopupMenu(menu, c.align | TPM_RETURNCMD, c.x, 40, 0, nullptr, nullptr);
+    ASSERT_EQ(frames.size(), 3u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      EXPECT_GE(frames[i].left, 0) << i;
+      EXPECT_LE(frames[i].right, c.screenWidth) << i;
+      if (i == 0) continue;
+      const RECT& parent = frames[i - 1];
+      if (c.sides[i - 1] == 'R') {
+        EXPECT_GE(frames[i].left, parent.right - 8) << i;
+      } else if (c.sides[i - 1] == 'L') {
+        EXPECT_LE(frames[i].right, parent.left + 8) << i;
+      }
+    }
+    DestroyMenu(menu);
+  }
 }

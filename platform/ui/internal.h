@@ -141,6 +141,11 @@ const std::vector<MenuItem>* MenuItems(HMENU menu);
 HMENU MenuOfWindow(HWND menuWindow, int* hot);
 inline constexpr int kMenuItemHeight = 20;
 inline constexpr int kMenuSeparatorHeight = 8;
+// Where a row's text stands (window pixels): after the frame and the check
+// column on the left; before the submenu arrow column and the frame on the
+// right, which every row keeps so the texts of a menu line up.
+inline constexpr int kMenuTextLeft = 15;
+inline constexpr int kMenuTextRight = 13;
 
 // Classes of the layer itself.
 void AddBuiltInClass(const char* name, WNDPROC proc, UINT style);

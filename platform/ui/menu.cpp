@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/gdi/gdi.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/menu.h"
 
@@ -45,14 +46,45 @@ int Locate(Menu* m, UINT item, UINT flags) {
   return -1;
 }
 
+// The font the rows are drawn in, so also the one their widths are measured in.
+HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+// Wide enough for the longest text whole, with a few pixels before the
+// arrow column; never wider than the screen.
 SIZE MenuSize(const Menu& m) {
-  std::size_t longest = 4;
+  constexpr int kGap = 4;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, MenuFont());
+  int widest = 0;
   int h = 2;
   for (auto& it : m.items) {
-    longest = std::max(longest, it.text.size());
-    h += (it.flags & MF_SEPARATOR) ? kMenuSeparatorHeight : kMenuItemHeight;
+    if (it.flags & MF_SEPARATOR) {
+      h += kMenuSeparatorHeight;
+      continue;
+    }
+    SIZE t{};
+    GetTextExtentPoint32(dc, it.text.c_str(), static_cast<int>(it.text.size()), &t);
+    widest = std::max<int>(widest, t.cx);
+    h += kMenuItemHeight;
   }
-  return SIZE{static_cast<LONG>(std::min<std::size_t>(longest * 7 + 30, 230)), h};
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  int w = std::max(widest + kMenuTextLeft + kMenuTextRight + kGap, 48);
+  return SIZE{std::min(w, plat::ui::ScreenWidth()), h};
+}
+
+// A submenu overlaps its menu by a few pixels, to the right of it, or to the
+// left when the right has no room (a deep submenu near the screen's right
+// edge); with room on neither side, on the side with more, moved onto the
+// screen when it is opened.
+int SubmenuLeft(const RECT& parent, int width) {
+  constexpr int kOverlap = 4;
+  const int sw = plat::ui::ScreenWidth();
+  const int right = static_cast<int>(parent.right) - kOverlap;
+  const int left = static_cast<int>(parent.left) + kOverlap - width;
+  if (right + width <= sw) return right;
+  if (left >= 0) return left;
+  return sw - parent.right >= parent.left ? right : left;
 }
 
 int RowAt(const Menu& m, int y) {
@@ -86,6 +118,7 @@ HWND OpenMenuWindow(HMENU menu, HWND owner, HWND root, int x, int y) {
     d.menu = menu;
     d.root = root ? root : h;
   }
+  SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(MenuFont()), FALSE);
   return h;
 }
 
@@ -133,7 +166,9 @@ void Activate(HWND h, int row) {
     RECT r;
     GetWindowRect(h, &r);
     HWND owner = Get(d.root) ? Get(d.root)->owner : nullptr;
-    d.sub = OpenMenuWindow(it.sub, owner, d.root, r.right - 4, r.top + RowTop(*m, row));
+    Menu* sm = Find(it.sub);
+    if (!sm) return;
+    d.sub = OpenMenuWindow(it.sub, owner, d.root, SubmenuLeft(r, MenuSize(*sm).cx), r.top + RowTop(*m, row));
     return;
   }
   EndTracking(d.root, static_cast<UINT>(it.id));
@@ -390,6 +425,27 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
   return result ? TRUE : FALSE;
 }
 
+BOOL GetMenuItemRect(HWND, HMENU menu, UINT item, RECT* rect) {
+  if (!rect) return FALSE;
+  BOOL found = FALSE;
+  plat::ui::RunOnUiThread([&] {
+    for (HWND h : plat::ui::TrackedMenuWindows()) {
+      if (DataOf(Get(h)).menu != menu) continue;
+      std::lock_guard<std::mutex> lock(gMutex);
+      Menu* m = Find(menu);
+      if (!m || item >= m->items.size()) return;
+      RECT r;
+      GetWindowRect(h, &r);
+      const int top = RowTop(*m, static_cast<int>(item));
+      const bool sep = (m->items[item].flags & MF_SEPARATOR) != 0;
+      *rect = RECT{r.left + 1, r.top + top, r.right - 1, r.top + top + (sep ? kMenuSeparatorHeight : kMenuItemHeight)};
+      found = TRUE;
+      return;
+    }
+  });
+  return found;
+}
+
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, void*) {
   return TrackPopupMenu(menu, flags, x, y, 0, owner, nullptr);
 }
@@ -403,6 +459,22 @@ HMENU TrackedMenu() {
     if (!st.empty() && st.back().isMenu)
       if (Window* w = Get(st.back().dialog)) r = DataOf(w).menu;
   });
+  return r;
+}
+
+std::vector<HWND> TrackedMenuWindows() {
+  std::vector<HWND> chain;
+  RunOnUiThread([&] {
+    auto& st = ModalStack();
+    if (st.empty() || !st.back().isMenu) return;
+    for (HWND h = st.back().dialog; Get(h); h = DataOf(Get(h)).sub) chain.push_back(h);
+  });
+  return chain;
+}
+
+HMENU MenuShownBy(HWND menuWindow) {
+  HMENU r = nullptr;
+  RunOnUiThread([&] { r = detail::MenuOfWindow(menuWindow, nullptr); });
   return r;
 }
 

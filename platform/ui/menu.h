@@ -1,6 +1,8 @@
 #pragma once
 // Popup menus: built item by item, tracked at a point in a modal run of
 // their own; the choice reaches the owner as WM_COMMAND(id, 0, 0).
+#include <vector>
+
 #include "platform/ui/types.h"
 
 inline constexpr UINT MF_STRING = 0x0000;
@@ -45,11 +47,19 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 // Without TPM_RETURNCMD the choice is posted to owner as WM_COMMAND and the
 // result is nonzero when something was chosen.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignore);
+// An item's row in the open popup window showing the menu (screen pixels);
+// false when no open window shows it.
+BOOL GetMenuItemRect(HWND menuWindow, HMENU menu, UINT position, RECT* rect);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, void* params);
 
 namespace plat::ui {
 // The menu tracked now (innermost), or null.
 HMENU TrackedMenu();
+// The open windows of the tracked menu, its root first, then each open
+// submenu's.
+std::vector<HWND> TrackedMenuWindows();
+// The menu an open popup window shows, or null.
+HMENU MenuShownBy(HWND menuWindow);
 // Ends the tracked menu with this command (0 dismisses).
 void EndMenuTracking(UINT command);
 }  // namespace plat::ui
