@@ -409,7 +409,7 @@ TEST(PopupMenus, TheLongestEntryIsDrawnWholeAndEveryWindowLiesOnTheScreen) {
 
 // A submenu opens to the right of its menu, to the left of it when the
 // right has no room, and with room on neither side it still lies on the
-// screen.
+// screen; one that opens under the pen takes nothing from the tap.
 TEST(PopupMenus, ASubmenuWithoutRoomOnTheRightOpensToItsLeft) {
   struct Case {
     const char* name;
@@ -417,20 +417,22 @@ TEST(PopupMenus, ASubmenuWithoutRoomOnTheRightOpensToItsLeft) {
     UINT align;
     int x;
     const char* middle;  // the first submenu's own submenu entry
+    const char* deepest;  // the first entry of the last submenu
     const char* sides;   // per submenu: R right of its menu, L left of it, - either
   } cases[] = {
-      {"from the left edge", 320, TPM_LEFTALIGN, 0, "Systems", "RR"},
-      {"from the right edge", 320, TPM_RIGHTALIGN, 320, "Systems", "LL"},
-      {"deep near the right edge", 240, TPM_CENTERALIGN, 120, "Systems", "RL"},
-      {"no room on either side", 240, TPM_CENTERALIGN, 120, "Coordinate systems", "--"},
+      {"from the left edge", 320, TPM_LEFTALIGN, 0, "Systems", "Projected", "RR"},
+      {"from the right edge", 320, TPM_RIGHTALIGN, 320, "Systems", "Projected", "LL"},
+      {"deep near the right edge", 240, TPM_CENTERALIGN, 120, "Systems", "Projected", "RL"},
+      {"no room on either side", 240, TPM_CENTERALIGN, 120, "Coordinate systems", "Projected coordinate systems",
+       "--"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     au::Session s(c.screenWidth, 240);
     std::size_t next = 0;
     UINT_PTR id = 100;
-    HMENU menu = BuildMenu({"Job", "Settings>"}, {{"Units", std::string(c.middle) + ">"}, {"Projected", "Geographic"}},
-                           next, id);
+    HMENU menu = BuildMenu({"Job", "Settings>"},
+                           {{"Units", std::string(c.middle) + ">"}, {c.deepest, "Geographic"}}, next, id);
     std::vector<RECT> frames;
     au::Script script;
     script.Do(
@@ -442,11 +444,11 @@ TEST(PopupMenus, ASubmenuWithoutRoomOnTheRightOpensToItsLeft) {
             GetWindowRect(h, &r);
             frames.push_back(r);
           }
-          au::DismissPopup();
         },
         au::Script::Kind::Popup);
+    script.DismissPopup();
     au::Run(script);
-    TrackPopupMenu(menu, c.align | TPM_RETURNCMD, c.x, 40, 0, nullptr, nullptr);
+    EXPECT_EQ(TrackPopupMenu(menu, c.align | TPM_RETURNCMD, c.x, 40, 0, nullptr, nullptr), 0);
     ASSERT_EQ(frames.size(), 3u);
     for (std::size_t i = 0; i < frames.size(); ++i) {
       EXPECT_GE(frames[i].left, 0) << i;

@@ -29,6 +29,7 @@ struct MenuWindowData : ControlData {
   HWND sub = nullptr;      // open submenu window
   int hot = -1;
   UINT result = 0;         // root only
+  HWND pressedOn = nullptr;  // root only: the menu window the pen went down on
 };
 
 MenuWindowData& DataOf(Window* w) { return ControlDataOf<MenuWindowData>(w); }
@@ -207,6 +208,10 @@ LRESULT MenuWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (msg != WM_LBUTTONUP) EndTracking(d.root, 0);  // a tap outside dismisses
         return 0;
       }
+      // A release acts only where the pen went down: a submenu that opened
+      // under the pen takes nothing from its parent's tap.
+      if (msg != WM_LBUTTONUP) d.pressedOn = on;
+      else if (on != d.pressedOn) return 0;
       if (msg == WM_LBUTTONUP || (msg == WM_LBUTTONDOWN && on != h)) {
         POINT c = pt;
         ScreenToClient(on, &c);
