@@ -1,6 +1,7 @@
 // The six menus of the main screen, opened from their buttons in both
 // languages and on both screens, every submenu opened in turn.
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,10 +40,11 @@ class MenusPantallaPrincipal : public PantallaTest {
   }
 
   // Checks the open windows, then opens each submenu of the innermost one
-  // with a tap on its row, walks it and closes it again.
-  void Recorrer(const std::string& camino, std::set<std::string>& fallos, int& abiertos) {
+  // with a tap on its row, walks it and closes it again. Each fault is kept
+  // once, with the first path that showed it.
+  void Recorrer(const std::string& camino, std::map<std::string, std::string>& fallos, int& abiertos) {
     ++abiertos;
-    for (const std::string& f : plat::testing::PopupMenuFaults(ancho_, alto_)) fallos.insert(camino + ": " + f);
+    for (const std::string& f : plat::testing::PopupMenuFaults(ancho_, alto_)) fallos.emplace(f, camino);
     const std::vector<HWND> ventanas = plat::ui::TrackedMenuWindows();
     HMENU m = plat::ui::MenuShownBy(ventanas.back());
     for (int i = 0; i < GetMenuItemCount(m); ++i) {
@@ -90,19 +92,18 @@ TEST_F(MenusPantallaPrincipal, EveryMenuAndSubmenuLiesOnTheScreenWithItsTextsWho
       gEnlaceDriverGPS.Objeto()->FijarModelo("TV340");
 
       CDlgMenuPrincipal dlg;
-      std::set<std::string> fallos;
+      std::map<std::string, std::string> fallos;
       std::set<std::string> primeras;
       int abiertos = 0;
       a::Script s;
       s.Advance(600);
-      for (UINT tecla : p.teclas) {
-        if (tecla) s.PressKey(tecla);
+      for (std::size_t k = 0; k < p.teclas.size(); ++k) {
+        if (p.teclas[k]) s.PressKey(p.teclas[k]);
         s.PressKey(VK_RETURN);
         s.Do(
-            [&] {
-              const std::string primera = a::PopupEntries().front();
-              primeras.insert(primera);
-              Recorrer(plat::Cp1252ToUtf8(primera.substr(0, primera.find('>'))), fallos, abiertos);
+            [&, k] {
+              primeras.insert(a::PopupEntries().front());
+              Recorrer("button " + std::to_string(k + 1), fallos, abiertos);
               a::DismissPopup();
             },
             a::Script::Kind::Popup);
@@ -113,7 +114,7 @@ TEST_F(MenusPantallaPrincipal, EveryMenuAndSubmenuLiesOnTheScreenWithItsTextsWho
       EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
       EXPECT_EQ(primeras.size(), 6u) << "six different menus";
       EXPECT_GE(abiertos, 20);
-      for (const std::string& f : fallos) ADD_FAILURE() << f;
+      for (const auto& [f, camino] : fallos) ADD_FAILURE() << camino << ": " << f;
     }
   }
 }
