@@ -86,9 +86,11 @@ TEST_F(MenusPantallaPrincipal, EveryMenuAndSubmenuLiesOnTheScreenWithItsTextsWho
       sesion_.emplace(ancho_, alto_);
       for (int n = 0; n < kFicherosMensajes; ++n) LiberarCatalogoMensajes(n);
       Catalogos(idioma);
-      // The fullest equipment menu: a TV340 rover.
+      // The fullest equipment menu: a TV340 rover, linked from the start
+      // (the refresh keeps the link the driver reports).
       gRolReceptor = 1;
       control_->estadoMovil = 2;
+      gEstadoEnlaceGPS = 2;
       gEnlaceDriverGPS.Objeto()->FijarModelo("TV340");
 
       CDlgMenuPrincipal dlg;
