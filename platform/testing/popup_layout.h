@@ -100,8 +100,12 @@ inline std::vector<std::string> PopupMenuFaults(int screenWidth, int screenHeigh
         for (int x = 0; x < w; ++x) ++counts[px[static_cast<std::size_t>(y * w + x)]];
       std::uint32_t bg = 0;
       int most = 0;
-      for (auto& [c, n] : counts)
-        if (n > most) most = n, bg = c;
+      for (auto& [c, n] : counts) {
+        if (n > most) {
+          most = n;
+          bg = c;
+        }
+      }
       auto rowInk = [&](int x, int y) {
         return x >= 0 && x < w - 1 && px[static_cast<std::size_t>((top + y) * w + x)] != bg;
       };
