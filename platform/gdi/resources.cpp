@@ -1,5 +1,7 @@
 // The program's bitmap resources: parsed descriptions, drawn on demand.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/ui/window.h"
@@ -16,6 +18,25 @@ bool Quoted(const std::string& rest, std::string& out) {
   if (q1 == std::string::npos || q2 == q1) return false;
   out = rest.substr(q1 + 1, q2 - q1 - 1);
   return true;
+}
+
+// A strip's label holds one part per image, separated by '|'; any other
+// label is one part.
+std::vector<std::string> Parts(bool strip, const std::string& label) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t bar = strip ? label.find('|', from) : std::string::npos;
+    parts.push_back(label.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) return parts;
+    from = bar + 1;
+  }
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string label;
+  for (std::size_t i = 0; i < parts.size(); ++i) label += (i ? "|" : "") + parts[i];
+  return label;
 }
 
 }  // namespace
@@ -58,14 +79,17 @@ bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescriptio
       return Fail("expected <id> <width> <height> <style> \"<label>\"");
     d.style = style;
     if (!Quoted(line.substr(static_cast<std::size_t>(used)), d.label)) return Fail("the label needs double quotes");
-    if (!d.label.empty() && d.label[0] == '@') {
-      // Stored expanded, so drawing it needs no names.
+    // Drawings are stored expanded, so drawing them needs no names; each
+    // image of a strip holds a caption or a drawing of its own.
+    std::vector<std::string> parts = Parts(d.style == "strip", d.label);
+    for (std::string& part : parts) {
+      if (part.empty() || part[0] != '@') continue;
       std::vector<PictureShape> shapes;
       std::string expanded, why;
-      if (d.style == "strip") return Fail("an image strip holds captions, not a drawing");
-      if (!ParseVectorPicture(std::string_view(d.label).substr(1), &names, shapes, &expanded, &why)) return Fail(why);
-      d.label = "@" + expanded;
+      if (!ParseVectorPicture(std::string_view(part).substr(1), &names, shapes, &expanded, &why)) return Fail(why);
+      part = "@" + expanded;
     }
+    d.label = Join(parts);
     out.push_back(std::move(d));
   }
   return true;
@@ -131,13 +155,20 @@ HBITMAP DrawBitmapResource(const BitmapDescription& d) {
   // White is the key colour of image lists and pictures: the background.
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   if (d.style == "strip") {
-    int n = d.height > 0 ? d.width / d.height : 0;
-    std::size_t from = 0;
+    const int n = d.height > 0 ? d.width / d.height : 0;
+    const std::vector<std::string> parts = Parts(true, d.label);
     for (int i = 0; i < n; ++i) {
-      std::size_t bar = d.label.find('|', from);
-      std::string part = d.label.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
-      from = bar == std::string::npos ? d.label.size() : bar + 1;
-      Cell(dc, RECT{i * d.height + 1, 1, (i + 1) * d.height - 1, d.height - 1}, "icon", part);
+      const std::string part = static_cast<std::size_t>(i) < parts.size() ? parts[static_cast<std::size_t>(i)] : "";
+      std::vector<PictureShape> shapes;
+      if (!part.empty() && part[0] == '@') {
+        // A drawn image stands alone on the key colour, as list pictures do.
+        Scheme s = SchemeOf("icon");
+        if (ParseVectorPicture(std::string_view(part).substr(1), nullptr, shapes, nullptr, nullptr))
+          DrawVectorPicture(dc, RECT{i * d.height, 0, (i + 1) * d.height, d.height}, shapes,
+                            PictureScheme{s.face, s.edge, s.text});
+      } else {
+        Cell(dc, RECT{i * d.height + 1, 1, (i + 1) * d.height - 1, d.height - 1}, "icon", part);
+      }
     }
   } else {
     Cell(dc, all, d.style, d.label);

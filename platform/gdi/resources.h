@@ -4,7 +4,7 @@
 //   <id> <width> <height> <style> "<label>"
 // styles: button, pressed, focus, disabled (framework and dialog buttons in
 // their states), tool (24 x 24 map-strip buttons), icon (status pictures),
-// strip (an image-list strip: the label holds one caption per image,
+// strip (an image-list strip: the label holds one caption or drawing per image,
 // separated by '|', each image height pixels wide), picture (frames).
 // A label that begins with '@' is a line drawing in the style's colours
 // instead of a word (platform/gdi/vector_picture.h); a line

@@ -210,7 +210,7 @@ TEST(Resources, DrawingsAreNamedOnceAndCheckedWithTheirLine) {
       {"define dot \"box 1 1; rect face none 1 0 0 2 1\"\n", "line 1: \"rect face none 1 0 0 2 1\": "},
       {"# c\n12 10 10 button \"@box 10 10; rect face none 1 0 0 11 10\"\n", "line 2: "},
       {"12 10 10 button \"@\"\n", "line 1: the drawing has no shape"},
-      {"876 80 16 strip \"@box 1 1; rect face none 1 0 0 1 1\"\n", "line 1: an image strip"},
+      {"876 32 16 strip \"A|@box 1 1; rect face none 1 0 0 2 1\"\n", "line 1: \"rect face none 1 0 0 2 1\": "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -218,6 +218,23 @@ TEST(Resources, DrawingsAreNamedOnceAndCheckedWithTheirLine) {
     EXPECT_FALSE(plat::gdi::ParseBitmapDescriptions(c.text, bad, &error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+}
+
+// An image strip mixes captions and drawings; a drawn image stands on the
+// key colour without the caption's disc.
+TEST(Resources, StripImagesAreCaptionsOrDrawings) {
+  std::vector<plat::gdi::BitmapDescription> list;
+  std::string error;
+  ASSERT_TRUE(plat::gdi::ParseBitmapDescriptions(
+      "define sq \"box 16 16; rect #ff0000 none 1 4 4 12 12\"\n7 48 16 strip \"A|@use sq|B\"\n", list, &error))
+      << error;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].label, "A|@box 16 16; rect #ff0000 none 1 4 4 12 12|B");
+  const std::vector<std::uint32_t> px = Draw(list[0]);
+  auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y * 48 + x)]; };
+  EXPECT_EQ(at(16 + 8, 8), Rgb(255, 0, 0));
+  EXPECT_EQ(at(16 + 2, 8), Rgb(255, 255, 255));
+  EXPECT_EQ(at(4, 5), Rgb(40, 140, 70));  // a caption's disc
 }
 
 // The main screen's menu pictures: each state and the linked receiver's
