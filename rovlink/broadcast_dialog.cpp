@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
@@ -124,9 +125,6 @@ void OnSwitch(HWND d, int n, bool start) {
 }
 
 void OnOpen(HWND d) {
-  RecordDialog(kBroadcastDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(98).c_str());
   SetText(d, 1112, "Broadcast 1 :");
   SetText(d, 1116, "Broadcast 2 :");
   for (int id : {1113, 1117}) SetUiText(d, id, 55);
@@ -160,36 +158,24 @@ void Close(HWND d, INT_PTR result) {
   EndDialog(d, result);
 }
 
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case 1006: OnSwitch(d, 0, true); return true;
+    case 1005: OnSwitch(d, 0, false); return true;
+    case 1007: OnSwitch(d, 1, true); return true;
+    case 1008: OnSwitch(d, 1, false); return true;
+    case IDOK:
+    case IDCANCEL:
+    case 1002: Close(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-INT_PTR broadcastDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case 1006: OnSwitch(d, 0, true); return TRUE;
-        case 1005: OnSwitch(d, 0, false); return TRUE;
-        case 1007: OnSwitch(d, 1, true); return TRUE;
-        case 1008: OnSwitch(d, 1, false); return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case 1002: Close(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      Close(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      Stop();
-      ForgetDialog(kBroadcastDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR broadcastDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kBroadcastDialog, 98, true, OnOpen, OnCommand, Close, Stop};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

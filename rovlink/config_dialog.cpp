@@ -11,6 +11,7 @@
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
 #include "rovlink/debug_text.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/gsm_dialogs.h"
@@ -201,9 +202,6 @@ void StopReading() {
 }
 
 void OnOpen(HWND d) {
-  RecordDialog(kConfigDialog, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(95).c_str());
   SetUiText(d, kAccept, 0);
   SetUiText(d, kCancel, 1);
   SetUiText(d, kChooseNtrip, 15);
@@ -399,36 +397,24 @@ void OnCancel(HWND d, INT_PTR result) {
   Finish(d, SelectedRole(), result);
 }
 
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case 123:
+    case 124: OnGsmPicture(d); return true;
+    case 126:
+    case 127: OnRadioPicture(d); return true;
+    case kAccept: OnAccept(d); return true;
+    case IDCANCEL:
+    case kCancel: OnCancel(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-INT_PTR CFGMain1(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case 123:
-        case 124: OnGsmPicture(d); return TRUE;
-        case 126:
-        case 127: OnRadioPicture(d); return TRUE;
-        case kAccept: OnAccept(d); return TRUE;
-        case IDCANCEL:
-        case kCancel: OnCancel(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      OnCancel(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      StopReading();
-      ForgetDialog(kConfigDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR CFGMain1(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kConfigDialog, 95, false, OnOpen, OnCommand, OnCancel, StopReading};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/library_files.h"
@@ -36,7 +37,6 @@ constexpr int kUseInternal = 1123, kInternalGroup = 1125, kInternalPicture = 112
 constexpr int kSearch = 1008;
 constexpr int kPortLabel = 1126, kPortList = 1028, kBaudLabel = 1127, kBaudList = 1128;
 constexpr const char* kBauds[] = {"9600", "19200", "38400", "57600", "115200"};
-constexpr COLORREF kBackground = RGB(236, 237, 238);
 
 std::u16string NameOf(Role r) {
   ReceiverLink& L = Link(r);
@@ -69,8 +69,6 @@ void ShowExternalNames(HWND d) {
 
 void OnOpen(HWND d) {
   Library& lib = Lib();
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(11).c_str());
   SetDlgItemText(d, kUseInternal, UiText8(122).c_str());
   SetDlgItemText(d, kControls[kBase].group, UiText8(2).c_str());
   SetDlgItemText(d, kControls[kRover].group, UiText8(3).c_str());
@@ -260,38 +258,29 @@ void showInternalGpsControls(HWND d, int useInternal) {
   }
 }
 
-INT_PTR CFGDevices(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  static HBRUSH background = CreateSolidBrush(kBackground);
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_CTLCOLORDLG:
-      return reinterpret_cast<INT_PTR>(background);
-    case WM_CTLCOLORSTATIC:
-      SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
-      SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
-      return reinterpret_cast<INT_PTR>(background);
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case 1012: OnLinkChoice(d, kBase, false); return TRUE;
-        case 1013: OnLinkChoice(d, kBase, true); return TRUE;
-        case 1014: OnLinkChoice(d, kRover, false); return TRUE;
-        case 1015: OnLinkChoice(d, kRover, true); return TRUE;
-        case kUseInternal:
-          showInternalGpsControls(d, IsDlgButtonChecked(d, kUseInternal) == BST_CHECKED);
-          return TRUE;
-        case kSearch: OnSearch(d); return TRUE;
-        case IDOK: OnOk(d); return TRUE;
-        case IDCANCEL: EndDialog(d, kClosedByBox); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
+namespace {
+
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case 1012: OnLinkChoice(d, kBase, false); return true;
+    case 1013: OnLinkChoice(d, kBase, true); return true;
+    case 1014: OnLinkChoice(d, kRover, false); return true;
+    case 1015: OnLinkChoice(d, kRover, true); return true;
+    case kUseInternal:
+      showInternalGpsControls(d, IsDlgButtonChecked(d, kUseInternal) == BST_CHECKED);
+      return true;
+    case kSearch: OnSearch(d); return true;
+    case IDOK: OnOk(d); return true;
+    case IDCANCEL: EndDialog(d, kClosedByBox); return true;
   }
-  (void)lParam;
-  return FALSE;
+  return false;
+}
+
+}  // namespace
+
+INT_PTR CFGDevices(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{0, 11, true, OnOpen, OnCommand};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

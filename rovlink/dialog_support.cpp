@@ -18,8 +18,6 @@ namespace rovlink {
 
 namespace {
 
-constexpr COLORREF kBackground = RGB(236, 237, 238);
-
 std::mutex gLock;
 std::map<int, HWND> gDialogs;
 std::vector<plat::Worker*> gThreads;
@@ -38,17 +36,35 @@ void InitLibraryDialog(HWND d, bool okButton) {
   plat::ui::FitChildrenToHeight(d, client.bottom - client.top);
 }
 
-bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result) {
-  // One brush for the library's whole life, as every dialog uses the same.
-  static HBRUSH background = CreateSolidBrush(kBackground);
+namespace {
+
+// One brush a colour for the library's whole life (dialogs run on the UI
+// thread alone).
+HBRUSH BrushOf(COLORREF colour) {
+  struct Made {
+    COLORREF colour;
+    HBRUSH brush;
+  };
+  static Made made[4];
+  static int count = 0;
+  for (int i = 0; i < count; ++i)
+    if (made[i].colour == colour) return made[i].brush;
+  HBRUSH brush = CreateSolidBrush(colour);
+  if (count < 4) made[count++] = {colour, brush};
+  return brush;
+}
+
+}  // namespace
+
+bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result, COLORREF background) {
   if (msg == WM_CTLCOLORDLG) {
-    result = reinterpret_cast<INT_PTR>(background);
+    result = reinterpret_cast<INT_PTR>(BrushOf(background));
     return true;
   }
   if (msg == WM_CTLCOLORSTATIC) {
     SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
-    SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
-    result = reinterpret_cast<INT_PTR>(background);
+    SetBkColor(reinterpret_cast<HDC>(wParam), background);
+    result = reinterpret_cast<INT_PTR>(BrushOf(background));
     return true;
   }
   return false;

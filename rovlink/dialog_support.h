@@ -13,12 +13,13 @@
 namespace rovlink {
 
 inline constexpr INT_PTR kClosedByBox = 16;
+inline constexpr COLORREF kDialogBackground = RGB(236, 237, 238);
 
 // Full screen, input panel down, empty menu bar; the title-bar OK when asked.
 void InitLibraryDialog(HWND d, bool okButton);
-// Black static texts on the library's dialog colour; true when msg was a
-// colour request (result then holds the brush).
-bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result);
+// Black static texts on the dialog colour; true when msg was a colour
+// request (result then holds the brush).
+bool AnswerColours(UINT msg, WPARAM wParam, INT_PTR& result, COLORREF background = kDialogBackground);
 
 void SetText(HWND d, int id, const std::string& text);
 void SetUiText(HWND d, int id, int entry);

@@ -13,6 +13,7 @@
 #include "rovlink/answer_waits.h"
 #include "rovlink/broadcast_dialog.h"
 #include "rovlink/debug_text.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
@@ -130,9 +131,6 @@ void RunSimStatusThread(plat::Worker& self, HWND d) {
 void SimDisableTexts(HWND d) { Enable(d, {kIp, kPort, kState, kNetwork, kSignal, kList}, false); }
 
 void SimOpen(HWND d) {
-  RecordDialog(kSimStatusDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(57).c_str());
   const int texts[][2] = {{1091, 63}, {kIpLabel, 55}, {kPortLabel, 56}, {1090, 87}, {1098, 52}, {1099, 53}, {1100, 54},
                           {kFirstButton, 32}, {kSecondButton, 98}};
   for (const auto& t : texts) SetUiText(d, t[0], t[1]);
@@ -205,9 +203,6 @@ void RunNtripThread(plat::Worker& self, HWND d) {
 }
 
 void NtripOpen(HWND d) {
-  RecordDialog(kNtripStatusDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(57).c_str());
   const int texts[][2] = {{1091, 62}, {1095, 63}, {1096, 64}, {1098, 65}, {1099, 66}, {1090, 87},
                           {1100, 53}, {1101, 54}, {1102, 55}, {kFirstButton, 45}, {kSecondButton, 67}};
   for (const auto& t : texts) SetUiText(d, t[0], t[1]);
@@ -289,9 +284,6 @@ int ChosenProfile(HWND d) {
 }
 
 void OperatorOpen(HWND d) {
-  RecordDialog(kOperatorDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(129).c_str());
   const int texts[][2] = {{kAdd, 33}, {kEdit, 34}, {kDelete, 35}, {kApply, 90}, {1091, 86}, {1095, 130}, {1096, 65}, {1098, 89}};
   for (const auto& t : texts) SetUiText(d, t[0], t[1]);
   for (int id : {kApn, kApnUser, kApnPassword}) {
@@ -394,104 +386,68 @@ void OperatorClose(HWND d, INT_PTR result, bool save) {
   EndDialog(d, result);
 }
 
+// The status thread rests while a screen reached from it is open.
+void SimSubscreen(HWND d, int templateId, DLGPROC proc) {
+  Stop(Sim());
+  DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(templateId), d, proc, 0);
+  SimDisableTexts(d);
+  Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
+}
+
+bool SimCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kFirstButton: SimSubscreen(d, kOperatorDialog, operatorDlg); return true;
+    case kSecondButton: SimSubscreen(d, kBroadcastDialog, broadcastDlg); return true;
+    case IDOK:
+    case IDCANCEL:
+    case 1002: SimClose(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
+bool NtripCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kFirstButton: NtripConfigure(d); return true;
+    case kSecondButton: NtripDisconnect(d); return true;
+    case IDOK:
+    case IDCANCEL:
+    case 1002: NtripClose(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
+bool OperatorCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kApply: OperatorApply(d); return true;
+    case kEdit:
+      if (ChosenProfile(d) >= 0) RunOperatorEdit(d, ChosenProfile(d));
+      return true;
+    case kAdd: RunOperatorEdit(d, -1); return true;
+    case kDelete: OperatorDelete(d); return true;
+    case IDOK:
+    case IDCANCEL:
+    case 1002: OperatorClose(d, LOWORD(wParam), true); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-INT_PTR simStatusDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      SimOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kFirstButton:
-          Stop(Sim());
-          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
-          SimDisableTexts(d);
-          Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
-          return TRUE;
-        case kSecondButton:
-          Stop(Sim());
-          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kBroadcastDialog), d, broadcastDlg, 0);
-          SimDisableTexts(d);
-          Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
-          return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case 1002: SimClose(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      SimClose(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      Stop(Sim());
-      ForgetDialog(kSimStatusDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR simStatusDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kSimStatusDialog, 57, true, SimOpen, SimCommand, SimClose, [] { Stop(Sim()); }};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
-INT_PTR CFGMain10(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      NtripOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kFirstButton: NtripConfigure(d); return TRUE;
-        case kSecondButton: NtripDisconnect(d); return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case 1002: NtripClose(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      NtripClose(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      Stop(NtripState());
-      ForgetDialog(kNtripStatusDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR CFGMain10(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kNtripStatusDialog, 57, true, NtripOpen, NtripCommand, NtripClose,
+                                 [] { Stop(NtripState()); }};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
-INT_PTR operatorDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OperatorOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kApply: OperatorApply(d); return TRUE;
-        case kEdit:
-          if (ChosenProfile(d) >= 0) RunOperatorEdit(d, ChosenProfile(d));
-          return TRUE;
-        case kAdd: RunOperatorEdit(d, -1); return TRUE;
-        case kDelete: OperatorDelete(d); return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case 1002: OperatorClose(d, LOWORD(wParam), true); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      OperatorClose(d, kClosedByBox, false);
-      return TRUE;
-    case WM_DESTROY:
-      Stop(Carrier());
-      ForgetDialog(kOperatorDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR operatorDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kOperatorDialog, 129, true, OperatorOpen, OperatorCommand,
+                                 [](HWND d, INT_PTR result) { OperatorClose(d, result, false); }, [] { Stop(Carrier()); }};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

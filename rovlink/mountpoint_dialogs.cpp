@@ -6,6 +6,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/ntrip_config.h"
@@ -43,10 +44,7 @@ int Chosen(HWND d) {
   return i >= 0 && i < LastSourcetable().count ? i : -1;
 }
 
-void OnOpen(HWND d, int templateId) {
-  RecordDialog(templateId, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(15).c_str());
+void OnOpen(HWND d) {
   const int texts[][2] = {{1090, 40}, {1098, 41}, {1099, 42}, {1100, 43}, {1101, 44}, {1000, 45}, {kConnect, 46}, {kCancel, 1}};
   for (const auto& t : texts) SetUiText(d, t[0], t[1]);
   for (int id : {kIdentifier, kAuthentication, kFormat, kSolution}) SetText(d, id, "");
@@ -129,42 +127,31 @@ void ReceiverConnect(HWND d) {
   SetText(d, kStatusLine, "");
 }
 
-INT_PTR MountpointProc(HWND d, UINT msg, WPARAM wParam, LPARAM lParam, int templateId, void (*connect)(HWND)) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d, templateId);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kList:
-          if (HIWORD(wParam) == LBN_SELCHANGE) ShowDetails(d, Chosen(d));
-          return TRUE;
-        case kConnect: connect(d); return TRUE;
-        case IDCANCEL:
-        case kCancel: EndDialog(d, 0); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, 0);
-      return TRUE;
-    case WM_DESTROY:
-      ForgetDialog(templateId, d);
-      return FALSE;
+template <void (*connect)(HWND)>
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kList:
+      if (HIWORD(wParam) == LBN_SELCHANGE) ShowDetails(d, Chosen(d));
+      return true;
+    case kConnect: connect(d); return true;
+    case IDCANCEL:
+    case kCancel: EndDialog(d, 0); return true;
   }
-  (void)lParam;
-  return FALSE;
+  return false;
 }
+
+void Close(HWND d, INT_PTR) { EndDialog(d, 0); }
 
 }  // namespace
 
-INT_PTR serverDataDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return MountpointProc(d, msg, wParam, lParam, kModemMountpointDialog, ModemConnect);
+INT_PTR serverDataDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kModemMountpointDialog, 15, false, OnOpen, OnCommand<ModemConnect>, Close};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
-INT_PTR receiverServerDataDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return MountpointProc(d, msg, wParam, lParam, kReceiverMountpointDialog, ReceiverConnect);
+INT_PTR receiverServerDataDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kReceiverMountpointDialog, 15, false, OnOpen, OnCommand<ReceiverConnect>, Close};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 void runListCasterThread(HWND main) {

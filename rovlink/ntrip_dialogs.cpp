@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/gsm_dialogs.h"
@@ -75,9 +76,6 @@ void ShowCurrent(HWND d) {
 }
 
 void MainOpen(HWND d) {
-  RecordDialog(kNtripMainDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(15).c_str());
   SetUiText(d, 1091, 86);
   SetUiText(d, 1095, 63);
   SetUiText(d, 1096, 65);
@@ -143,9 +141,6 @@ void ShowServerCredentials(HWND d, int i) {
 }
 
 void SettingsOpen(HWND d) {
-  RecordDialog(kNtripSettingsDialog, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(15).c_str());
   SetUiText(d, 1080, 63);
   SetUiText(d, 1081, 65);
   SetUiText(d, 1082, 89);
@@ -213,9 +208,6 @@ void FillList(HWND d) {
 }
 
 void ListOpen(HWND d) {
-  RecordDialog(kServerListDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(15).c_str());
   SetUiText(d, kAdd, 33);
   SetUiText(d, kEdit, 34);
   SetUiText(d, kDelete, 35);
@@ -281,124 +273,103 @@ void DialogStatus::SignalIcon(int controlId) {
   for (int id = 1030; id <= 1034; ++id) ShowItem(d_, id, id == controlId);
 }
 
-INT_PTR CFGMAIN2(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      MainOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          if (gDownloadRunning.load()) return TRUE;
-          SetUiText(d, kStatusLine, 71);
-          EndDialog(d, 1);
-          return TRUE;
-        case IDCANCEL:
-        case kCancel:
-        case kCancelOther:
-          if (gDownloadRunning.load()) {
-            gCancelDownload = 1;
-            SetUiText(d, kStatusLine, 123);
-            return TRUE;
-          }
-          SetUiText(d, kStatusLine, 71);
-          EndDialog(d, 0);
-          return TRUE;
-        case kConfigure:
-          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kNtripSettingsDialog), d, ntripSettingsDlg, 0);
-          gSettingsRead = readNtripConfig();
-          ShowCurrent(d);
-          EnableItem(d, kConnect, CurrentServer() >= 0);
-          return TRUE;
-        case kConnect:
-          MainConnect(d);
-          return TRUE;
+namespace {
+
+bool MainCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      if (gDownloadRunning.load()) return true;
+      SetUiText(d, kStatusLine, 71);
+      EndDialog(d, 1);
+      return true;
+    case IDCANCEL:
+    case kCancel:
+    case kCancelOther:
+      if (gDownloadRunning.load()) {
+        gCancelDownload = 1;
+        SetUiText(d, kStatusLine, 123);
+        return true;
       }
-      break;
-    case WM_CLOSE:
-      if (!gDownloadRunning.load()) EndDialog(d, 0);
-      return TRUE;
-    case WM_DESTROY:
-      gCancelDownload = 1;
-      ListWorker().Stop();
-      gCancelDownload = 0;
-      ForgetDialog(kNtripMainDialog, d);
-      return FALSE;
+      SetUiText(d, kStatusLine, 71);
+      EndDialog(d, 0);
+      return true;
+    case kConfigure:
+      DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kNtripSettingsDialog), d, ntripSettingsDlg, 0);
+      gSettingsRead = readNtripConfig();
+      ShowCurrent(d);
+      EnableItem(d, kConnect, CurrentServer() >= 0);
+      return true;
+    case kConnect:
+      MainConnect(d);
+      return true;
   }
-  (void)lParam;
-  return FALSE;
+  return false;
 }
 
-INT_PTR ntripSettingsDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      SettingsOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kServerChoice:
-          if (HIWORD(wParam) == CBN_SELCHANGE) ShowServerCredentials(d, Selection(d, kServerChoice));
-          return TRUE;
-        case kServerListButton: SettingsServerList(d); return TRUE;
-        case kOperatorButton:
-          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
-          FillOperators(d);
-          return TRUE;
-        case kApnButton:
-          DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
-          return TRUE;
-        case kAccept: SettingsAccept(d); return TRUE;
-        case IDCANCEL:
-        case kCancel:
-        case kCancelOther: EndDialog(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      ForgetDialog(kNtripSettingsDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+void MainClose(HWND d, INT_PTR) {
+  if (!gDownloadRunning.load()) EndDialog(d, 0);
 }
 
-INT_PTR serverListDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      ListOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kEdit:
-          if (ListSelection(d) >= 0) RunServerEdit(d, ListSelection(d));
-          return TRUE;
-        case kAdd: ListAdd(d); return TRUE;
-        case kDelete: ListDelete(d); return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case kCancel:
-          writeNtripConfig();
-          EndDialog(d, LOWORD(wParam));
-          return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      ForgetDialog(kServerListDialog, d);
-      return FALSE;
+// The list download ends before the screen it reports to.
+void MainDestroyed() {
+  gCancelDownload = 1;
+  ListWorker().Stop();
+  gCancelDownload = 0;
+}
+
+bool SettingsCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kServerChoice:
+      if (HIWORD(wParam) == CBN_SELCHANGE) ShowServerCredentials(d, Selection(d, kServerChoice));
+      return true;
+    case kServerListButton: SettingsServerList(d); return true;
+    case kOperatorButton:
+      DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
+      FillOperators(d);
+      return true;
+    case kApnButton:
+      DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kOperatorDialog), d, operatorDlg, 0);
+      return true;
+    case kAccept: SettingsAccept(d); return true;
+    case IDCANCEL:
+    case kCancel:
+    case kCancelOther: EndDialog(d, LOWORD(wParam)); return true;
   }
-  (void)lParam;
-  return FALSE;
+  return false;
+}
+
+bool ListCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kEdit:
+      if (ListSelection(d) >= 0) RunServerEdit(d, ListSelection(d));
+      return true;
+    case kAdd: ListAdd(d); return true;
+    case kDelete: ListDelete(d); return true;
+    case IDOK:
+    case IDCANCEL:
+    case kCancel:
+      writeNtripConfig();
+      EndDialog(d, LOWORD(wParam));
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+INT_PTR CFGMAIN2(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kNtripMainDialog, 15, true, MainOpen, MainCommand, MainClose, MainDestroyed};
+  return AnswerDialog(steps, d, msg, wParam);
+}
+
+INT_PTR ntripSettingsDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kNtripSettingsDialog, 15, false, SettingsOpen, SettingsCommand};
+  return AnswerDialog(steps, d, msg, wParam);
+}
+
+INT_PTR serverListDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kServerListDialog, 15, true, ListOpen, ListCommand};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 
@@ -87,9 +88,6 @@ void ReadRecordingState(plat::Worker& self, HWND d, Role r) {
 }
 
 void OnOpen(HWND d) {
-  RecordDialog(kPostprocessDialog, d);
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(103).c_str());
   SetUiText(d, kObsLabel, 104);
   SetUiText(d, kPosLabel, 105);
   SetUiText(d, kAutoLabel, 106);
@@ -164,34 +162,22 @@ void Close(HWND d, INT_PTR result) {
   EndDialog(d, result);
 }
 
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kOn: OnStart(d); return true;
+    case kOff: OnStop(d); return true;
+    case IDOK:
+    case IDCANCEL:
+    case 1002: Close(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-INT_PTR postprocessDlg(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kOn: OnStart(d); return TRUE;
-        case kOff: OnStop(d); return TRUE;
-        case IDOK:
-        case IDCANCEL:
-        case 1002: Close(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      Close(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      Worker().Stop();
-      ForgetDialog(kPostprocessDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR postprocessDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kPostprocessDialog, 103, true, OnOpen, OnCommand, Close, [] { Worker().Stop(); }};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "rovlink/answer_waits.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/progress_wait.h"
@@ -120,9 +121,6 @@ void RunRadioListThread(plat::Worker& self, HWND d, Current c) {
 
 void OnOpen(HWND d) {
   RadioScreen& s = Screen();
-  RecordDialog(kRadioDialog, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(16).c_str());
   const int labelTexts[] = {111, 112, 113, 114, 43};
   for (int i = 0; i < 5; ++i) SetUiText(d, kLabels[i], labelTexts[i]);
   SetUiText(d, kAccept, 0);
@@ -349,45 +347,33 @@ void OnAccept(HWND d) {
   EndDialog(d, 0);
 }
 
-void Close(HWND d, INT_PTR result) {
+void StopWork() {
   RadioScreen& s = Screen();
   s.spinner = 0;
   s.worker.Stop();
   s.animation.Stop();
+}
+
+void Close(HWND d, INT_PTR result) {
+  StopWork();
   Link(SelectedRole()).busy = 0;
   EndDialog(d, result);
 }
 
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kAccept: OnAccept(d); return true;
+    case IDCANCEL:
+    case kCancel: Close(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-INT_PTR NMAIN6(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kAccept: OnAccept(d); return TRUE;
-        case IDCANCEL:
-        case kCancel: Close(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      Close(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY: {
-      RadioScreen& s = Screen();
-      s.spinner = 0;
-      s.worker.Stop();
-      s.animation.Stop();
-      ForgetDialog(kRadioDialog, d);
-      return FALSE;
-    }
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR NMAIN6(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kRadioDialog, 16, false, OnOpen, OnCommand, Close, StopWork};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/link_state.h"
@@ -125,8 +126,6 @@ void Assign(HWND d, Role r) {
 }
 
 void OnOpen(HWND d) {
-  InitLibraryDialog(d, true);
-  SetWindowText(d, UiText8(96).c_str());
   SetUiText(d, kUpdate, 12);
   SetUiText(d, kHeading, 11);
   SetUiText(d, kToBase, 2);
@@ -137,43 +136,31 @@ void OnOpen(HWND d) {
   t.name.clear();
 }
 
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kUpdate:
+      // One search at a time: the button is off while one runs.
+      SearchThread().Start([d](plat::Worker& self) { RunDeviceSearch(self, d); });
+      return true;
+    case kToBase: Assign(d, kBase); return true;
+    case kToRover: Assign(d, kRover); return true;
+    case IDOK: EndDialog(d, IDOK); return true;
+    case IDCANCEL: EndDialog(d, kClosedByBox); return true;
+  }
+  return false;
+}
+
+// A search still running would write into a closed screen.
+void StopSearch() {
+  SearchThread().Stop();
+  Animation().Stop();
+}
+
 }  // namespace
 
-INT_PTR searchDialogProc(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  static HBRUSH background = CreateSolidBrush(kBackground);
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_CTLCOLORDLG:
-      return reinterpret_cast<INT_PTR>(background);
-    case WM_CTLCOLORSTATIC:
-      SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
-      SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
-      return reinterpret_cast<INT_PTR>(background);
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kUpdate:
-          // One search at a time: the button is off while one runs.
-          SearchThread().Start([d](plat::Worker& self) { RunDeviceSearch(self, d); });
-          return TRUE;
-        case kToBase: Assign(d, kBase); return TRUE;
-        case kToRover: Assign(d, kRover); return TRUE;
-        case IDOK: EndDialog(d, IDOK); return TRUE;
-        case IDCANCEL: EndDialog(d, kClosedByBox); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      // A search still running would write into a closed screen.
-      SearchThread().Stop();
-      Animation().Stop();
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR searchDialogProc(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{0, 96, true, OnOpen, OnCommand, nullptr, StopSearch, kBackground};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/ntrip_config.h"
@@ -21,9 +22,6 @@ std::string Entered(HWND d, int id) {
 }
 
 void OnOpen(HWND d) {
-  RecordDialog(kServerEditDialog, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(15).c_str());
   const int labels[][2] = {{1080, 41}, {1081, 63}, {1082, 56}, {1033, 65}, {1034, 89}};
   for (const auto& l : labels) SetUiText(d, l[0], l[1]);
   SetUiText(d, kAccept, 0);
@@ -56,9 +54,6 @@ void OnAccept(HWND d) {
 }
 
 void OperatorOpen(HWND d) {
-  RecordDialog(kOperatorEditDialog, d);
-  InitLibraryDialog(d, false);
-  SetWindowText(d, UiText8(129).c_str());
   const int labels[][2] = {{1080, 41}, {1081, 130}, {1033, 65}, {1034, 89}};
   for (const auto& l : labels) SetUiText(d, l[0], l[1]);
   SetUiText(d, kAccept, 0);
@@ -88,6 +83,17 @@ void OperatorAccept(HWND d) {
   EndDialog(d, 0);
 }
 
+// Accept with the screen's own step; cancel ends the dialog.
+template <void (*accept)(HWND)>
+bool OnCommand(HWND d, WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case kAccept: accept(d); return true;
+    case IDCANCEL:
+    case kCancel: EndDialog(d, LOWORD(wParam)); return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string StorableValue(const char* text) {
@@ -97,58 +103,14 @@ std::string StorableValue(const char* text) {
   return out;
 }
 
-INT_PTR CFGServerEdit(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OnOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kAccept: OnAccept(d); return TRUE;
-        case IDCANCEL:
-        case kCancel: EndDialog(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      ForgetDialog(kServerEditDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR CFGServerEdit(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kServerEditDialog, 15, false, OnOpen, OnCommand<OnAccept>};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
-}  // namespace rovlink
-
-namespace rovlink {
-
-INT_PTR CFGOperatorEdit(HWND d, UINT msg, WPARAM wParam, LPARAM lParam) {
-  INT_PTR colour;
-  if (AnswerColours(msg, wParam, colour)) return colour;
-  switch (msg) {
-    case WM_INITDIALOG:
-      OperatorOpen(d);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case kAccept: OperatorAccept(d); return TRUE;
-        case IDCANCEL:
-        case kCancel: EndDialog(d, LOWORD(wParam)); return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(d, kClosedByBox);
-      return TRUE;
-    case WM_DESTROY:
-      ForgetDialog(kOperatorEditDialog, d);
-      return FALSE;
-  }
-  (void)lParam;
-  return FALSE;
+INT_PTR CFGOperatorEdit(HWND d, UINT msg, WPARAM wParam, LPARAM) {
+  static const DialogSteps steps{kOperatorEditDialog, 129, false, OperatorOpen, OnCommand<OperatorAccept>};
+  return AnswerDialog(steps, d, msg, wParam);
 }
 
 }  // namespace rovlink
