@@ -10,12 +10,12 @@
 #include "platform/ui/window.h"
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
-#include "rovlink/debug_text.h"
 #include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/gsm_dialogs.h"
 #include "rovlink/ntrip_dialogs.h"
+#include "rovlink/modem_state.h"
 #include "rovlink/ntrip_client.h"
 #include "rovlink/radio_dialog.h"
 
@@ -37,28 +37,16 @@ constexpr int kInfoTexts[] = {kGsmLine1, kGsmLine2, kNetwork, kSensitivity, kCha
 constexpr int kLabels[] = {1045, 1046, 1047, 1048};
 
 struct ConfigScreen {
-  std::atomic<int> spinner{0};
+  SpinnerWork reading;
   std::atomic<int> configRead{0};
-  DialogThread worker, animation;
 };
 ConfigScreen& Screen() {
   static ConfigScreen* s = new ConfigScreen;
   return *s;
 }
 
-int Field(Role r, int i) { return Link(r).status.field[i].load(); }
 
-bool DataNetwork(int type) { return type == 2 || type == 4 || type == 6 || type == 8; }
-const char* NetworkName(int type) {
-  switch (type) {
-    case 2: return "GPRS";
-    case 4: return "EDGE";
-    case 6: return "3G/UMTS";
-    case 8: return "HSDPA";
-  }
-  return "";
-}
-bool NoRadio(Role r) { return Field(r, 15) == -1 && Field(r, 16) == -1; }
+bool NoRadio(Role r) { return StatusField(r, 15) == -1 && StatusField(r, 16) == -1; }
 void ShowLook(HWND d, const Looks& p, Look look) {
   ShowItem(d, p.normal, look == Look::Normal);
   ShowItem(d, p.active, look == Look::Active);
@@ -77,12 +65,12 @@ void ShowChoice(HWND d, bool on) {
 
 void ApplyLooks(HWND d, Role r) {
   if (r == kRover) {
-    bool ntrip = Field(r, 13) == 2;
+    bool ntrip = StatusField(r, 13) == 2;
     ShowLook(d, kGsm, ntrip ? Look::Active : Look::Normal);
     ShowLook(d, kRadio, ntrip ? Look::Normal : Look::Active);
     SetChoice(d, ntrip);
     ShowChoice(d, true);
-    if (!ntrip && (Field(r, 17) != 5 || !DataNetwork(Field(r, 18)))) ShowChoice(d, false);
+    if (!ntrip && (StatusField(r, 17) != 5 || !DataNetwork(StatusField(r, 18)))) ShowChoice(d, false);
     if (NoRadio(r)) {
       ShowLook(d, kRadio, Look::Unavailable);
       ShowChoice(d, false);
@@ -90,7 +78,7 @@ void ApplyLooks(HWND d, Role r) {
     return;
   }
   ShowChoice(d, false);
-  ShowLook(d, kGsm, Field(r, 17) == 0 ? Look::Unavailable : Look::Normal);
+  ShowLook(d, kGsm, StatusField(r, 17) == 0 ? Look::Unavailable : Look::Normal);
   ShowLook(d, kRadio, NoRadio(r) ? Look::Unavailable : Look::Normal);
 }
 
@@ -113,7 +101,7 @@ void ShowGsm(HWND d, Role r, const char* line1, const char* line2) {
     SetUiText(d, kGsmLine1, 69);
     return;
   }
-  int state = Field(r, 17), network = Field(r, 18);
+  int state = StatusField(r, 17), network = StatusField(r, 18);
   int missing = state == 0 ? 58 : state == 1 ? 59 : (state == 5 && !DataNetwork(network)) ? 61 : -1;
   if (missing >= 0) {
     SetUiText(d, kGsmLine1, missing);
@@ -122,7 +110,7 @@ void ShowGsm(HWND d, Role r, const char* line1, const char* line2) {
   }
   SetText(d, kGsmLine1, line1);
   SetText(d, kGsmLine2, line2);
-  int signal = Field(r, 19);
+  int signal = StatusField(r, 19);
   if (signal >= 0 && signal <= 4) ShowItem(d, kSignalFirst + signal, true);
   SetText(d, kNetwork, NetworkName(network));
 }
@@ -149,7 +137,7 @@ void ShowRadio(HWND d, Role r, const char* channelText, const char* frequency, c
     SetText(d, kFormatPower, "");
   } else {
     static const char* const kPower[] = {"%s, 0.1W", "%s, 0.5W", "%s, 1W", "%s, 2W"};
-    int format = Field(r, 21), power = Field(r, 16);
+    int format = StatusField(r, 21), power = StatusField(r, 16);
     const char* formatText = format == 0 ? "CMR+" : format == 1 ? "RTCM 3.0" : "";
     if (format == 2 || power < 0 || power > 3) {
       SetText(d, kFormatPower, "");
@@ -158,7 +146,7 @@ void ShowRadio(HWND d, Role r, const char* channelText, const char* frequency, c
       SetText(d, kFormatPower, text);
     }
   }
-  int sensitivity = Field(r, 15);
+  int sensitivity = StatusField(r, 15);
   if (sensitivity >= 0 && sensitivity <= 3) SetUiText(d, kSensitivity, 22 + sensitivity);
   if (const char* name = ProtocolName(protocol)) SetText(d, kProtocol, name);
 }
@@ -175,7 +163,7 @@ void RunConfigThread(plat::Worker& self, HWND d, Role r) {
     int got = Query(r, r == kRover ? "$GETRINFO" : "$GETBINFO", "<OK", answer, sizeof answer, 5, 1);
     if (got && std::strlen(answer) < 150 && splitInfoAnswer(answer, f[0], f[1], f[2], f[3], f[4], f[5])) break;
   }
-  s.spinner = 0;
+  s.reading.spinner = 0;
   ShowGsm(d, r, f[3], r == kBase ? f[4] : f[5]);
   ShowRadio(d, r, f[0], f[1], f[2]);
   SetText(d, kStatusLine, "");
@@ -183,23 +171,12 @@ void RunConfigThread(plat::Worker& self, HWND d, Role r) {
 }
 
 void StartReading(HWND d) {
-  ConfigScreen& s = Screen();
   Role r = SelectedRole();
-  s.spinner = 1;
-  s.animation.Start([d](plat::Worker& self) {
-    Debug("STARTING runConfigAnimationThread!!\r\n");
-    RunSpinner(self, d, Screen().spinner);
-    Debug("EXIT runConfigAnimaationThread!!\r\n");
-  });
-  s.worker.Start([d, r](plat::Worker& self) { RunConfigThread(self, d, r); });
+  Screen().reading.Start(d, [d, r](plat::Worker& self) { RunConfigThread(self, d, r); },
+                         "STARTING runConfigAnimationThread!!\r\n", "EXIT runConfigAnimaationThread!!\r\n");
 }
 
-void StopReading() {
-  ConfigScreen& s = Screen();
-  s.spinner = 0;
-  s.worker.Stop();
-  s.animation.Stop();
-}
+void StopReading() { Screen().reading.Stop(); }
 
 void OnOpen(HWND d) {
   SetUiText(d, kAccept, 0);
@@ -225,10 +202,10 @@ void Finish(HWND d, Role r, INT_PTR result) {
 
 // The receiver's modem can carry data.
 bool GsmUsable(Role r) {
-  int state = Field(r, 17);
+  int state = StatusField(r, 17);
   if (state == 0 || state == 1) return false;
-  if (state == 5 && !DataNetwork(Field(r, 18))) return false;
-  return Field(r, 19) != 0;
+  if (state == 5 && !DataNetwork(StatusField(r, 18))) return false;
+  return StatusField(r, 19) != 0;
 }
 
 INT_PTR Open(HWND d, int templateId, DLGPROC proc) {
@@ -249,7 +226,7 @@ void OnGsmPicture(HWND d) {
       return;
     }
     if (GsmUsable(r)) {
-      if (Field(r, 13) == 2) {
+      if (StatusField(r, 13) == 2) {
         Open(d, kNtripStatusDialog, CFGMain10);
       } else if (Open(d, kNtripMainDialog, CFGMAIN2) != 1) {
         L.busy = 0;
@@ -295,7 +272,7 @@ void OnRadioPicture(HWND d) {
     Link(kRover).busy = 0;
     if (!Screen().configRead.load()) StartReading(d);
     if (r == kRover) {
-      bool ntrip = Field(r, 13) == 2;
+      bool ntrip = StatusField(r, 13) == 2;
       ShowLook(d, kRadio, ntrip ? Look::Normal : Look::Active);
       SetChoice(d, ntrip);
     } else {
@@ -315,7 +292,7 @@ void SwitchSource(HWND d) {
   bool ntrip = IsDlgButtonChecked(d, kChooseNtrip) == BST_CHECKED;
   bool radio = IsDlgButtonChecked(d, kChooseRadio) == BST_CHECKED;
   auto wait = [](const char* line, int seconds, int resends) { SendCmdWaitLong(kRover, line, "<OK", seconds, resends); };
-  if (Field(kRover, 13) == 0 && ntrip && Ask(d, 73)) {
+  if (StatusField(kRover, 13) == 0 && ntrip && Ask(d, 73)) {
     HCURSOR old = WaitCursorOn();
     L.busy = 1;
     if (kind == 2) {
@@ -334,23 +311,12 @@ void SwitchSource(HWND d) {
     L.busy = 0;
     CursorBack(old);
   }
-  if (Field(kRover, 13) == 2 && radio && Ask(d, 74)) {
+  if (StatusField(kRover, 13) == 2 && radio && Ask(d, 74)) {
     HCURSOR old = WaitCursorOn();
-    L.busy = 1;
-    Pause(100);
-    if (kind == 2) {
-      wait("#STOPCONNECTION\r\n", 5, 0);
-    } else {
-      wait("$SETSOURCE 0\r\n", 10, 0);
-      Pause(100);
-      wait("$SETKNTRIP\r\n", 5, 0);
-      Pause(1000);
-    }
-    L.status.field[13] = 0;
-    L.busy = 0;
+    EndRoverNtrip();
     CursorBack(old);
   }
-  if (Field(kRover, 13) == 1) {
+  if (StatusField(kRover, 13) == 1) {
     if (radio) {
       L.busy = 1;
       if (kind == 2) {

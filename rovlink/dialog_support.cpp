@@ -11,6 +11,7 @@
 #include "platform/ui/fit_height.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window.h"
+#include "rovlink/debug_text.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/supervisor.h"
 
@@ -162,6 +163,22 @@ void RunSpinner(plat::Worker& self, HWND d, std::atomic<int>& flag, int firstFra
     if (!self.SleepFor(150)) break;
   }
   for (int i = 0; i < 8; ++i) ShowItem(d, firstFrame + i, false);
+}
+
+void SpinnerWork::Start(HWND d, std::function<void(plat::Worker&)> body, const char* startLog, const char* endLog) {
+  spinner = 1;
+  animation.Start([this, d, startLog, endLog](plat::Worker& self) {
+    if (startLog) Debug(startLog);
+    RunSpinner(self, d, spinner);
+    if (endLog) Debug(endLog);
+  });
+  worker.Start(std::move(body));
+}
+
+void SpinnerWork::Stop() {
+  spinner = 0;
+  worker.Stop();
+  animation.Stop();
 }
 
 }  // namespace rovlink

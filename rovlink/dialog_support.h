@@ -65,4 +65,15 @@ void InstallDialogEnder();
 // 150 ms each) that runs while flag is 1; hides every frame at the end.
 void RunSpinner(plat::Worker& self, HWND d, std::atomic<int>& flag, int firstFrame = 1057);
 
+// A screen's worker thread with the spinner turning beside it until the
+// worker (or Stop) sets spinner to 0.
+struct SpinnerWork {
+  std::atomic<int> spinner{0};
+  DialogThread worker, animation;
+  // startLog and endLog go to the debug output as the spinner starts and ends.
+  void Start(HWND d, std::function<void(plat::Worker&)> body, const char* startLog = nullptr,
+             const char* endLog = nullptr);
+  void Stop();
+};
+
 }  // namespace rovlink

@@ -12,11 +12,11 @@
 #include "rovlink/answer_fields.h"
 #include "rovlink/answer_waits.h"
 #include "rovlink/broadcast_dialog.h"
-#include "rovlink/debug_text.h"
 #include "rovlink/dialog_messages.h"
 #include "rovlink/dialog_module.h"
 #include "rovlink/dialog_support.h"
 #include "rovlink/modem_params.h"
+#include "rovlink/modem_state.h"
 #include "rovlink/ntrip_config.h"
 #include "rovlink/ntrip_dialogs.h"
 #include "rovlink/receiver_tables.h"
@@ -28,48 +28,20 @@ namespace {
 
 constexpr int kFirstButton = 1005, kSecondButton = 1006, kList = 1024;
 
-struct Screen {
-  std::atomic<int> spinner{0};
-  DialogThread worker, animation;
-};
-Screen& Sim() {
-  static Screen* s = new Screen;
+SpinnerWork& Sim() {
+  static SpinnerWork* s = new SpinnerWork;
   return *s;
 }
-Screen& NtripState() {
-  static Screen* s = new Screen;
+SpinnerWork& NtripState() {
+  static SpinnerWork* s = new SpinnerWork;
   return *s;
 }
-Screen& Carrier() {
-  static Screen* s = new Screen;
+SpinnerWork& Carrier() {
+  static SpinnerWork* s = new SpinnerWork;
   return *s;
 }
 
-void Start(Screen& s, HWND d, std::function<void(plat::Worker&)> body, const char* startLog = nullptr) {
-  s.spinner = 1;
-  s.animation.Start([d, &s, startLog](plat::Worker& self) {
-    if (startLog) Debug(startLog);
-    RunSpinner(self, d, s.spinner);
-  });
-  s.worker.Start(std::move(body));
-}
-void Stop(Screen& s) {
-  s.spinner = 0;
-  s.worker.Stop();
-  s.animation.Stop();
-}
-
-int Field(Role r, int i) { return Link(r).status.field[i].load(); }
-bool DataNetwork(int type) { return type == 2 || type == 4 || type == 6 || type == 8; }
-std::string NetworkText(int type) {
-  switch (type) {
-    case 2: return "GPRS";
-    case 4: return "EDGE";
-    case 6: return "3G/UMTS";
-    case 8: return "HSDPA";
-  }
-  return UiText8(61);
-}
+std::string NetworkText(int type) { return DataNetwork(type) ? NetworkName(type) : UiText8(61); }
 std::string SignalText(int level) {
   char text[16];
   std::snprintf(text, sizeof text, "%i/5", level == 9 ? 0 : level);
@@ -91,13 +63,13 @@ void NoUsers(HWND d) {
 }
 
 void RunSimStatusThread(plat::Worker& self, HWND d) {
-  Screen& s = Sim();
+  SpinnerWork& s = Sim();
   for (int turn = 0; !self.StopRequested(); ++turn) {
-    int state = Field(kBase, 17), network = Field(kBase, 18);
+    int state = StatusField(kBase, 17), network = StatusField(kBase, 18);
     int stateText = state == 0 ? 58 : state == 1 ? 59 : state == 5 ? 60 : -1;
     if (stateText >= 0) SetUiText(d, kState, stateText);
     SetText(d, kNetwork, NetworkText(network));
-    SetText(d, kSignal, SignalText(state == 0 ? 0 : Field(kBase, 19)));
+    SetText(d, kSignal, SignalText(state == 0 ? 0 : StatusField(kBase, 19)));
     Enable(d, {kState, kNetwork, kSignal, kStateLabels[0], kStateLabels[1], kStateLabels[2]}, true);
     if (DataNetwork(network)) {
       if (turn % 3 == 0) {
@@ -139,11 +111,11 @@ void SimOpen(HWND d) {
   for (int id : {kState, kNetwork, kSignal}) SetUiText(d, id, 69);
   NoUsers(d);
   SimDisableTexts(d);
-  Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
+  Sim().Start(d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
 }
 
 void SimClose(HWND d, INT_PTR result) {
-  Stop(Sim());
+  Sim().Stop();
   Link(kBase).busy = 0;
   EndDialog(d, result);
 }
@@ -154,18 +126,18 @@ constexpr int kServer = 1088, kMountpoint = 1097, kUser = 1092, kData = 1089;
 constexpr int kRoverNetwork = 1093, kRoverSignal = 1094, kRoverIp = 1103;
 
 void RunNtripThread(plat::Worker& self, HWND d) {
-  Screen& s = NtripState();
+  SpinnerWork& s = NtripState();
   int kind = Link(kRover).receiverKind.load();
   bool accepted = false, ipShown = false;
   int nextQuery = 0;
   for (int turn = 0; !self.StopRequested(); ++turn) {
-    int state = Field(kRover, 17), network = Field(kRover, 18);
+    int state = StatusField(kRover, 17), network = StatusField(kRover, 18);
     if (state == 0 || state == 1) {
       SetUiText(d, kRoverNetwork, state == 0 ? 58 : 59);
       SetText(d, kRoverSignal, "");
     } else {
       SetText(d, kRoverNetwork, NetworkText(network));
-      SetText(d, kRoverSignal, SignalText(Field(kRover, 19)));
+      SetText(d, kRoverSignal, SignalText(StatusField(kRover, 19)));
     }
     if (turn >= nextQuery) {
       if (!(kind == 2 && accepted)) {
@@ -210,11 +182,11 @@ void NtripOpen(HWND d) {
     SetUiText(d, id, 69);
     EnableItem(d, id, false);
   }
-  Start(NtripState(), d, [d](plat::Worker& self) { RunNtripThread(self, d); }, "runNtripAnimation Thread starts...\r\n");
+  NtripState().Start(d, [d](plat::Worker& self) { RunNtripThread(self, d); }, "runNtripAnimation Thread starts...\r\n");
 }
 
 void NtripConfigure(HWND d) {
-  Stop(NtripState());
+  NtripState().Stop();
   Link(kRover).busy = 0;
   DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(kNtripMainDialog), d, CFGMAIN2, 0);
   EndDialog(d, 0);
@@ -222,25 +194,13 @@ void NtripConfigure(HWND d) {
 
 void NtripDisconnect(HWND d) {
   if (MessageBox(d, UiText8(110).c_str(), UiText8(75).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  Stop(NtripState());
-  ReceiverLink& L = Link(kRover);
-  L.busy = 1;
-  Pause(100);
-  if (L.receiverKind.load() == 2) {
-    SendCmdWaitLong(kRover, "#STOPCONNECTION\r\n", "<OK", 5, 0);
-  } else {
-    SendCmdWaitLong(kRover, "$SETSOURCE 0\r\n", "<OK", 10, 0);
-    Pause(100);
-    SendCmdWaitLong(kRover, "$SETKNTRIP\r\n", "<OK", 5, 0);
-    Pause(1000);
-  }
-  L.status.field[13] = 0;
-  L.busy = 0;
+  NtripState().Stop();
+  EndRoverNtrip();
   EndDialog(d, 0);
 }
 
 void NtripClose(HWND d, INT_PTR result) {
-  Stop(NtripState());
+  NtripState().Stop();
   Link(kRover).busy = 0;
   EndDialog(d, result);
 }
@@ -294,7 +254,7 @@ void OperatorOpen(HWND d) {
   FillProfiles(d);
   Role r = SelectedRole();
   if (Link(r).receiverKind.load() >= 2) {
-    Start(Carrier(), d, [d, r](plat::Worker& self) { RunCarrierThread(self, d, r); });
+    Carrier().Start(d, [d, r](plat::Worker& self) { RunCarrierThread(self, d, r); });
     return;
   }
   ShowItem(d, kApply, false);
@@ -381,17 +341,17 @@ void OperatorDelete(HWND d) {
 
 void OperatorClose(HWND d, INT_PTR result, bool save) {
   if (save) writeNtripConfig();
-  Stop(Carrier());
+  Carrier().Stop();
   Link(SelectedRole()).busy = 0;
   EndDialog(d, result);
 }
 
 // The status thread rests while a screen reached from it is open.
 void SimSubscreen(HWND d, int templateId, DLGPROC proc) {
-  Stop(Sim());
+  Sim().Stop();
   DialogBoxParam(ModuleInstance(), MAKEINTRESOURCE(templateId), d, proc, 0);
   SimDisableTexts(d);
-  Start(Sim(), d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
+  Sim().Start(d, [d](plat::Worker& self) { RunSimStatusThread(self, d); });
 }
 
 bool SimCommand(HWND d, WPARAM wParam) {
@@ -434,19 +394,19 @@ bool OperatorCommand(HWND d, WPARAM wParam) {
 }  // namespace
 
 INT_PTR simStatusDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
-  static const DialogSteps steps{kSimStatusDialog, 57, true, SimOpen, SimCommand, SimClose, [] { Stop(Sim()); }};
+  static const DialogSteps steps{kSimStatusDialog, 57, true, SimOpen, SimCommand, SimClose, [] { Sim().Stop(); }};
   return AnswerDialog(steps, d, msg, wParam);
 }
 
 INT_PTR CFGMain10(HWND d, UINT msg, WPARAM wParam, LPARAM) {
   static const DialogSteps steps{kNtripStatusDialog, 57, true, NtripOpen, NtripCommand, NtripClose,
-                                 [] { Stop(NtripState()); }};
+                                 [] { NtripState().Stop(); }};
   return AnswerDialog(steps, d, msg, wParam);
 }
 
 INT_PTR operatorDlg(HWND d, UINT msg, WPARAM wParam, LPARAM) {
   static const DialogSteps steps{kOperatorDialog, 129, true, OperatorOpen, OperatorCommand,
-                                 [](HWND d, INT_PTR result) { OperatorClose(d, result, false); }, [] { Stop(Carrier()); }};
+                                 [](HWND d, INT_PTR result) { OperatorClose(d, result, false); }, [] { Carrier().Stop(); }};
   return AnswerDialog(steps, d, msg, wParam);
 }
 

@@ -11,6 +11,7 @@
 #include "rovlink/dialog_support.h"
 #include "rovlink/gsm_dialogs.h"
 #include "rovlink/modem_params.h"
+#include "rovlink/modem_state.h"
 #include "rovlink/ntrip_config.h"
 #include "rovlink/server_edit_dialog.h"
 #include "rovlink/supervisor.h"
@@ -37,8 +38,6 @@ DialogThread& ListWorker() {
 }
 
 Role DialogRole() { return Lib().dialogRole.load() == kBase ? kBase : kRover; }
-int Field(Role r, int i) { return Link(r).status.field[i].load(); }
-bool DataNetwork(int type) { return type == 2 || type == 4 || type == 6 || type == 8; }
 
 void CopyCurrentCredentials() {
   NtripSettings& n = Ntrip();
@@ -83,7 +82,7 @@ void MainOpen(HWND d) {
   SetUiText(d, kConnect, 46);
   Role r = DialogRole();
   if (Link(r).receiverKind.load() >= 2 && r == kRover)
-    EnableItem(d, kConnect, Field(r, 17) == 5 && DataNetwork(Field(r, 18)) && Field(r, 19) != 0);
+    EnableItem(d, kConnect, StatusField(r, 17) == 5 && DataNetwork(StatusField(r, 18)) && StatusField(r, 19) != 0);
   gSettingsRead = readNtripConfig();
   ShowCurrent(d);
 }
@@ -91,7 +90,7 @@ void MainOpen(HWND d) {
 void MainConnect(HWND d) {
   NtripSettings& n = Ntrip();
   if (Link(kRover).receiverKind.load() >= 2) {
-    if (Field(kRover, 19) != 0) ListWorker().Start([d](plat::Worker&) { runListCasterThread(d); });
+    if (StatusField(kRover, 19) != 0) ListWorker().Start([d](plat::Worker&) { runListCasterThread(d); });
     else MessageBox(d, UiText8(125).c_str(), UiText8(75).c_str(), MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -39,8 +39,7 @@ struct RadioScreen {
   std::mutex lock;
   Current now;
   ReceiverTable channels;
-  std::atomic<int> spinner{0};
-  DialogThread worker, animation;
+  SpinnerWork work;
 };
 RadioScreen& Screen() {
   static RadioScreen* s = new RadioScreen;
@@ -115,7 +114,7 @@ void RunRadioListThread(plat::Worker& self, HWND d, Current c) {
     iCONFIG_RADIO_OK = 1;
     Select(d, kChannelList, c.channel - 1);
   }
-  s.spinner = 0;
+  s.work.spinner = 0;
   EnableInput(d, true);
 }
 
@@ -147,9 +146,7 @@ void OnOpen(HWND d) {
   for (int i = 0; i < 8; ++i) ShowItem(d, 1057 + i, false);
   if (c.role == kRover) ShowRow(d, 4, false);
   iCONFIG_RADIO_OK = 0;
-  s.spinner = 1;
-  s.animation.Start([d](plat::Worker& self) { RunSpinner(self, d, Screen().spinner); });
-  s.worker.Start([d, c](plat::Worker& self) { RunRadioListThread(self, d, c); });
+  s.work.Start(d, [d, c](plat::Worker& self) { RunRadioListThread(self, d, c); });
 }
 
 void StartProgress(HWND d, int steps) {
@@ -347,12 +344,7 @@ void OnAccept(HWND d) {
   EndDialog(d, 0);
 }
 
-void StopWork() {
-  RadioScreen& s = Screen();
-  s.spinner = 0;
-  s.worker.Stop();
-  s.animation.Stop();
-}
+void StopWork() { Screen().work.Stop(); }
 
 void Close(HWND d, INT_PTR result) {
   StopWork();
