@@ -7,6 +7,7 @@
 #include "rovlink/gsm_modem.h"
 #include "rovlink/modem_params.h"
 #include "rovlink/ntrip_config.h"
+#include "rovlink/text_match.h"
 #include "rovlink/ui_texts.h"
 
 namespace rovlink {
@@ -14,20 +15,6 @@ namespace rovlink {
 std::atomic<int> gCancelDownload{0};
 
 namespace {
-
-struct Match {
-  const char* text;
-  std::size_t len, pos = 0;
-  explicit Match(const char* t) : text(t), len(std::strlen(t)) {}
-  bool Feed(char c) {
-    pos = c == text[pos] ? pos + 1 : (c == text[0] ? 1 : 0);
-    if (pos == len) {
-      pos = 0;
-      return true;
-    }
-    return false;
-  }
-};
 
 void ShowUi(StatusSink* sink, int entry) {
   if (!sink) return;
@@ -58,7 +45,7 @@ int ParseSourcetable(Role r, StatusSink* sink, Sourcetable& t, bool pauseAfterRe
   t = Sourcetable{};
   for (auto* list : {&t.mountpoint, &t.identifier, &t.format, &t.solution, &t.authentication})
     list->assign(kMaxSourceRecords, std::string());
-  Match str("STR;"), end("ENDSOURCETABLE");
+  TextMatch str("STR;"), end("ENDSOURCETABLE");
   bool inRecord = false, dropped = false;
   int field = 0, misses = 0;
   std::string cur;

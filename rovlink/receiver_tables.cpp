@@ -1,26 +1,11 @@
 #include "rovlink/receiver_tables.h"
 
-#include <cstring>
-
 #include "rovlink/answer_waits.h"
+#include "rovlink/text_match.h"
 
 namespace rovlink {
 
 namespace {
-
-struct Match {
-  const char* text;
-  std::size_t len, pos = 0;
-  explicit Match(const char* t) : text(t), len(std::strlen(t)) {}
-  bool Feed(char c) {
-    pos = c == text[pos] ? pos + 1 : (c == text[0] ? 1 : 0);
-    if (pos == len) {
-      pos = 0;
-      return true;
-    }
-    return false;
-  }
-};
 
 void Store(std::vector<std::string>& list, int at, const std::string& v) {
   if (at < 0 || at >= static_cast<int>(list.size())) return;  // more records than the list holds
@@ -32,7 +17,7 @@ int ReadTable(Role r, const char* prefix, const char* end, int capacity, Receive
   t.first.assign(static_cast<size_t>(capacity), std::string());
   t.second.assign(static_cast<size_t>(capacity), std::string());
   t.count = 0;
-  Match pre(prefix), fin(end);
+  TextMatch pre(prefix), fin(end);
   bool inRecord = false, skipping = false;
   int field = 0, misses = 0;
   std::string cur;

@@ -3,9 +3,11 @@
 // link attached to a scripted receiver.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/automation/automation.h"
 #include "platform/core/msgbox.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/shell.h"
 #include "rovlink/rovlink.h"
@@ -14,6 +16,19 @@
 namespace rovlink::testing {
 
 namespace ui = plat::automation;
+
+// The rows of the list box id of the active dialog.
+inline std::vector<std::string> ListRows(int id) {
+  std::vector<std::string> rows;
+  HWND list = ui::Control(id);
+  int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char row[64] = {};
+    SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
+    rows.push_back(row);
+  }
+  return rows;
+}
 
 class ConfigScreen : public LinkTest {
  protected:

@@ -11,18 +11,6 @@ namespace rovlink::testing {
 
 namespace {
 
-std::vector<std::string> ListRows(int id) {
-  std::vector<std::string> rows;
-  HWND list = ui::Control(id);
-  int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char row[64] = {};
-    SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 class NtripScreens : public ConfigScreen {
  protected:
   NtripScreens() { Ntrip() = NtripSettings{}; }

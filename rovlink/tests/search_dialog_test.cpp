@@ -40,18 +40,6 @@ class DeviceSearch : public ConfigScreen {
   std::shared_ptr<FakeBluetooth> bt_;
 };
 
-std::vector<std::string> ListRows(int id) {
-  std::vector<std::string> rows;
-  HWND list = ui::Control(id);
-  int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char row[64] = {};
-    SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 }  // namespace
 
 // Found devices are listed with the link that has them; assigning one to
