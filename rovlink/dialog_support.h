@@ -2,11 +2,13 @@
 // What every configuration dialog of the library shares: its full-screen
 // face, colours and texts, the record of open dialogs and of their worker
 // and spinner threads (so a new configuration or a lost link can end them),
-// and the spinner itself.
+// the spinner itself, alone or beside a worker, and lists of names.
 #include <atomic>
 #include <string>
 
 #include "platform/core/sync.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/types.h"
 #include "rovlink/link_state.h"
 
@@ -26,6 +28,14 @@ void SetUiText(HWND d, int id, int entry);
 void ShowItem(HWND d, int id, bool on);
 void EnableItem(HWND d, int id, bool on);
 int Selection(HWND d, int combo);
+// The names of count entries as the only rows of a list box, or of a combo
+// box when combo.
+template <class Entry>
+void ShowNames(HWND d, int id, bool combo, const Entry* entries, int count) {
+  SendDlgItemMessage(d, id, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i)
+    SendDlgItemMessage(d, id, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[i].name.c_str()));
+}
 
 // The link the dialogs act on, chosen with selectDevice.
 Role SelectedRole();

@@ -231,9 +231,7 @@ void RunCarrierThread(plat::Worker& self, HWND d, Role r) {
 // A single profile is the current one; none leaves none.
 void FillProfiles(HWND d) {
   NtripSettings& n = Ntrip();
-  SendDlgItemMessage(d, kList, LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < n.operatorCount; ++i)
-    SendDlgItemMessage(d, kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.operators[i].name.c_str()));
+  ShowNames(d, kList, false, n.operators, n.operatorCount);
   if (n.operatorCount == 1) n.current.op.assign(1, '0');
   if (n.operatorCount == 0) n.current.op.clear();
 }
@@ -328,9 +326,7 @@ void OperatorDelete(HWND d) {
   int current = n.current.op.empty() ? -1 : std::atoi(n.current.op.c_str());
   for (int k = i; k + 1 < n.operatorCount; ++k) n.operators[k] = n.operators[k + 1];
   n.operators[--n.operatorCount] = GsmOperator{};
-  SendDlgItemMessage(d, kList, LB_RESETCONTENT, 0, 0);
-  for (int k = 0; k < n.operatorCount; ++k)
-    SendDlgItemMessage(d, kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.operators[k].name.c_str()));
+  ShowNames(d, kList, false, n.operators, n.operatorCount);
   // The current profile stays the same entry (the first when it was the
   // one deleted), so the stored index never points past the list.
   if (n.operatorCount == 0) n.current.op.clear();

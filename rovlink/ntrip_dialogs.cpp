@@ -118,17 +118,13 @@ void MainConnect(HWND d) {
 
 void FillServers(HWND d) {
   NtripSettings& n = Ntrip();
-  SendDlgItemMessage(d, kServerChoice, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < n.serverCount; ++i)
-    SendDlgItemMessage(d, kServerChoice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.servers[i].name.c_str()));
+  ShowNames(d, kServerChoice, true, n.servers, n.serverCount);
   SendDlgItemMessage(d, kServerChoice, CB_SETCURSEL, std::atoi(n.current.server.c_str()), 0);
 }
 
 void FillOperators(HWND d) {
   NtripSettings& n = Ntrip();
-  SendDlgItemMessage(d, kOperatorChoice, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < n.operatorCount; ++i)
-    SendDlgItemMessage(d, kOperatorChoice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.operators[i].name.c_str()));
+  ShowNames(d, kOperatorChoice, true, n.operators, n.operatorCount);
   SendDlgItemMessage(d, kOperatorChoice, CB_SETCURSEL, std::atoi(n.current.op.c_str()), 0);
 }
 
@@ -200,9 +196,7 @@ void SettingsServerList(HWND d) {
 
 void FillList(HWND d) {
   NtripSettings& n = Ntrip();
-  SendDlgItemMessage(d, kServerNames, LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < n.serverCount; ++i)
-    SendDlgItemMessage(d, kServerNames, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.servers[i].name.c_str()));
+  ShowNames(d, kServerNames, false, n.servers, n.serverCount);
   EnableItem(d, kAdd, n.serverCount < kMaxServers);
 }
 

@@ -100,13 +100,9 @@ TEST_F(ConfigDialog, ShowsWhatTheReceiverReports) {
 // The screen fits a portrait and a landscape screen in both languages, while
 // it reads (spinner turning) and once it shows what it read.
 TEST_F(ConfigDialog, FitsEitherScreenInEitherLanguage) {
-  const struct {
-    int language, width, height;
-  } cases[] = {{1, 240, 320}, {0, 240, 320}, {1, 320, 240}, {0, 320, 240}};
-  for (const auto& c : cases) {
+  for (const ScreenCase& c : kEveryScreen) {
     SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.width));
-    uiLanguage = c.language;
-    plat::ui::SetScreenSize(c.width, c.height);
+    UseScreen(c);
     ReceiverSim rx;
     Receiver(kBase, rx, 3, 0, {5, 2, 4});
     auto fits = [&] {

@@ -10,7 +10,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/window.h"
 #include "rovlink/rovlink.h"
+#include "rovlink/ui_texts.h"
 #include "rovlink/tests/link_fixture.h"
 
 namespace rovlink::testing {
@@ -30,8 +32,18 @@ inline std::vector<std::string> ListRows(int id) {
   return rows;
 }
 
+// Each language on a portrait and on a landscape screen.
+struct ScreenCase {
+  int language, width, height;
+};
+inline constexpr ScreenCase kEveryScreen[] = {{1, 240, 320}, {0, 240, 320}, {1, 320, 240}, {0, 320, 240}};
+
 class ConfigScreen : public LinkTest {
  protected:
+  static void UseScreen(const ScreenCase& c) {
+    uiLanguage = c.language;
+    plat::ui::SetScreenSize(c.width, c.height);
+  }
   // The role's link on Bluetooth to rx, its receiver of the given kind, and
   // the role selected for the screens.
   void Attach(Role r, ReceiverSim& rx, int kind) {

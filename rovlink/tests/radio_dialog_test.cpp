@@ -76,13 +76,9 @@ TEST_F(RadioScreen, OpensWithTheReceiversSettings) {
 TEST_F(RadioScreen, FitsEitherScreenInEitherLanguage) {
   ReceiverSim rx;
   Receiver(kBase, rx, 2, {6, 3, 1, 3, 0, 0});
-  const struct {
-    int language, width, height;
-  } cases[] = {{1, 240, 320}, {0, 240, 320}, {1, 320, 240}, {0, 320, 240}};
-  for (const auto& c : cases) {
+  for (const ScreenCase& c : kEveryScreen) {
     SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.width));
-    uiLanguage = c.language;
-    plat::ui::SetScreenSize(c.width, c.height);
+    UseScreen(c);
     Steps([&](ui::Script& s) {
       s.Advance(3000).Do([&] {
         EXPECT_EQ(ui::Text(1023), "Transparent EOT character");
