@@ -283,10 +283,9 @@ int getServicesListHash(StatusSink* sink, Sourcetable& t, const char* host, cons
     return 0;
   }
   // The receiver closes the listing with "<OK".
-  static const char kOk[] = "<OK";
-  std::size_t pos = 0;
+  TextMatch ok("<OK");
   int misses = 0;
-  while (kOk[pos]) {
+  for (;;) {
     if (Cancelled()) return 0;
     char c;
     if (!ReadExact(kRover, &c, 1)) {
@@ -298,24 +297,36 @@ int getServicesListHash(StatusSink* sink, Sourcetable& t, const char* host, cons
       }
       continue;
     }
-    pos = c == kOk[pos] ? pos + 1 : (c == kOk[0] ? 1 : 0);
+    if (ok.Feed(c)) break;
   }
   L.busy = 0;
   return t.count;
 }
 
+namespace {
+
+// The rover kept from the readers (busy set) and, when of kind 3, out of
+// its fix so it takes a connect line; false, with the link given back, when
+// it would not leave the fix.
+bool ReadyToConnect(ReceiverLink& L, int kind, StatusSink* sink, int firstText) {
+  L.busy = 1;
+  ShowUi(sink, firstText);
+  if (kind == 3 && !SendCmdWait(kRover, "FIX NONE\r\n", "<OK")) {
+    L.busy = 0;
+    ShowUi(sink, 84);
+    return false;
+  }
+  ShowUi(sink, 85);
+  return true;
+}
+
+}  // namespace
+
 int receiverConnect(const char* mountpoint, StatusSink* sink, const char* host, const char* port) {
   if (!SafeMountpoint(mountpoint) || !SafeHostPort(host, port)) return 0;
   ReceiverLink& L = Link(kRover);
   int kind = L.receiverKind.load();
-  L.busy = 1;
-  ShowUi(sink, 83);
-  if (kind == 3 && !SendCmdWait(kRover, "FIX NONE\r\n", "<OK")) {
-    L.busy = 0;
-    ShowUi(sink, 84);
-    return 0;
-  }
-  ShowUi(sink, 85);
+  if (!ReadyToConnect(L, kind, sink, 83)) return 0;
   std::string line = kind == 2 ? std::string("#CONNECT ") + host + ":" + port + "/" + mountpoint + "\r\n"
                                : std::string("$CONNECT ") + host + " " + port + " " + mountpoint + "\r\n";
   int answer = SendCmdWait2Long(kRover, line.c_str(), "<OK", "<ERROR", 15, 0);
@@ -348,14 +359,7 @@ int receiverConnectAuth(const char* mountpoint, StatusSink* sink, const char* ho
     return 0;
   ReceiverLink& L = Link(kRover);
   int kind = L.receiverKind.load();
-  L.busy = 1;
-  ShowUi(sink, 78);
-  if (kind == 3 && !SendCmdWait(kRover, "FIX NONE\r\n", "<OK")) {
-    L.busy = 0;
-    ShowUi(sink, 84);
-    return 0;
-  }
-  ShowUi(sink, 85);
+  if (!ReadyToConnect(L, kind, sink, 78)) return 0;
   int result;
   if (kind == 2) {
     std::string line = std::string("#CONNECT ") + host + ":" + port + "/" + mountpoint + " " + user + ":" + password + "\r\n";
