@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/gdi/gdi.h"
 #include "platform/testing/receiver_sim/fake_bluetooth.h"
 #include "platform/ui/controls.h"
 #include "rovlink/tests/config_screen_fixture.h"
@@ -39,6 +40,38 @@ class DeviceSearch : public ConfigScreen {
   }
   std::shared_ptr<FakeBluetooth> bt_;
 };
+
+// What the active dialog answers for its background and its static texts:
+// the colours its brushes paint and those it sets for the texts.
+struct Colours {
+  COLORREF dialog, texts, textBack, textBrush;
+};
+
+COLORREF Painted(HDC dc, LRESULT brush) {
+  RECT r{0, 0, 1, 1};
+  FillRect(dc, &r, reinterpret_cast<HBRUSH>(brush));
+  return GetPixel(dc, 0, 0);
+}
+
+Colours ActiveColours() {
+  HWND d = ui::ActiveDialog();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, 1, 1);
+  HGDIOBJ old = SelectObject(dc, picture);
+  Colours c{};
+  WPARAM w = reinterpret_cast<WPARAM>(dc);
+  c.dialog = Painted(dc, SendMessage(d, WM_CTLCOLORDLG, w, reinterpret_cast<LPARAM>(d)));
+  SetTextColor(dc, RGB(255, 255, 255));
+  c.textBrush = Painted(dc, SendMessage(d, WM_CTLCOLORSTATIC, w, reinterpret_cast<LPARAM>(ui::Control(1077))));
+  c.texts = GetTextColor(dc);
+  c.textBack = GetBkColor(dc);
+  SelectObject(dc, old);
+  DeleteObject(picture);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
 
 }  // namespace
 
@@ -126,6 +159,26 @@ TEST_F(DeviceSearch, NoRadioFindsNothingAndSaysSo) {
   EXPECT_EQ(selectDevices(nullptr), 0);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(Link(kBase).state.load(), kNoReceiver);
+}
+
+// Texts are black on the screen's background: the search has its own
+// shade, the device screen the library's.
+TEST_F(DeviceSearch, DrawsTextsBlackOnItsOwnBackground) {
+  UseBackend(std::make_shared<FakeBluetooth>());
+  auto expect = [](COLORREF background) {
+    Colours c = ActiveColours();
+    EXPECT_EQ(c.dialog, background);
+    EXPECT_EQ(c.textBrush, background);
+    EXPECT_EQ(c.textBack, background);
+    EXPECT_EQ(c.texts, RGB(0, 0, 0));
+  };
+  Steps([&](ui::Script& s) {
+    s.Do([&] { expect(RGB(236, 237, 238)); });
+    s.Click(1008).Do([&] { expect(RGB(236, 238, 238)); });
+    s.Close().Do([&] { expect(RGB(236, 237, 238)); });
+    s.Close();
+  });
+  EXPECT_EQ(selectDevices(nullptr), 0);
 }
 
 }  // namespace rovlink::testing
