@@ -3,6 +3,7 @@
 // full-screen face and title on opening, the record of open dialogs, and
 // the close box. A screen gives only its own steps.
 #include "platform/ui/types.h"
+#include "rovlink/dialog_support.h"
 
 namespace rovlink {
 
@@ -18,7 +19,7 @@ struct DialogSteps {
   void (*close)(HWND d, INT_PTR result) = nullptr;
   // Before the dialog is forgotten (its threads stop); may be null.
   void (*destroyed)() = nullptr;
-  COLORREF background = RGB(236, 237, 238);
+  COLORREF background = kDialogBackground;
 };
 
 INT_PTR AnswerDialog(const DialogSteps& steps, HWND d, UINT msg, WPARAM wParam);
