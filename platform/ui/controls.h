@@ -346,6 +346,7 @@ struct NMITEMACTIVATE : NMLISTVIEW {
 inline constexpr DWORD TVS_HASBUTTONS = 0x1;
 inline constexpr DWORD TVS_HASLINES = 0x2;
 inline constexpr DWORD TVS_LINESATROOT = 0x4;
+inline constexpr DWORD TVS_DISABLEDRAGDROP = 0x10;
 inline constexpr DWORD TVS_SHOWSELALWAYS = 0x20;
 inline constexpr UINT TVIF_TEXT = 0x1;
 inline constexpr UINT TVIF_IMAGE = 0x2;
