@@ -9,7 +9,7 @@
 
 #include "drivers/dravon/listas_comandos.h"
 #include "drivers/tests/driver_fixture.h"
-#include "drivers/tests/link_sims.h"
+#include "platform/testing/receiver_sim/linked_receivers.h"
 #include "platform/core/msgbox.h"
 #include "platform/testing/test_data.h"
 
@@ -185,7 +185,7 @@ class ReceiverConfig : public ::testing::Test {
     d_->SeleccionarRol(rol);
     d_->FijarModelo(modelo);
     enlaces_.base.ClearTranscript();
-    enlaces_.movil.ClearTranscript();
+    enlaces_.rover.ClearTranscript();
   }
   static Lines Ordenes(const plat::testing::ReceiverSim& rx) {
     Lines r;
@@ -203,9 +203,9 @@ class ReceiverConfig : public ::testing::Test {
     return r;
   }
 
-  prueba::RelojVirtual reloj_;
+  plat::testing::VirtualClockScope reloj_;
   plat::testing::TempRoot root_;
-  prueba::EnlacesSimulados enlaces_{root_};
+  plat::testing::LinkedReceivers enlaces_{root_};
   std::unique_ptr<CObjetoGPSDravon> d_ = std::make_unique<CObjetoGPSDravon>();
 };
 
@@ -267,13 +267,13 @@ TEST_F(ReceiverConfig, RoverAndRadioResultsFollowTheLink) {
   const auto posicion = Posicion(-1);
   Rol(1, "QZ7");
   EXPECT_EQ(d_->ConfigurarMovil(&estilo, &posicion), 1);
-  EXPECT_EQ(Ordenes(enlaces_.movil), (Lines{"$SETROVER 15\r\n"}));
+  EXPECT_EQ(Ordenes(enlaces_.rover), (Lines{"$SETROVER 15\r\n"}));
   EXPECT_TRUE(Ordenes(enlaces_.base).empty());
 
-  enlaces_.movil.SetSilent(true);
+  enlaces_.rover.SetSilent(true);
   Rol(1, "QZ7");
   EXPECT_EQ(d_->ConfigurarMovil(&estilo, &posicion), 0);
-  enlaces_.movil.SetSilent(false);
+  enlaces_.rover.SetSilent(false);
 
   // Radio channel and mode go to the current role; a channel text that
   // cannot be sent is refused visibly.
@@ -281,7 +281,7 @@ TEST_F(ReceiverConfig, RoverAndRadioResultsFollowTheLink) {
   EXPECT_EQ(d_->FijarCanalRadio(0, "5"), 1);
   EXPECT_EQ(d_->FijarModoRadio(2), 1);
   EXPECT_EQ(d_->FijarCanalRadio(0, "5,ECUTOFF 0"), 0);
-  EXPECT_EQ(Ordenes(enlaces_.movil), (Lines{"$SETCH 5\r\n", "$SETMODE 2\r\n"}));
+  EXPECT_EQ(Ordenes(enlaces_.rover), (Lines{"$SETCH 5\r\n", "$SETMODE 2\r\n"}));
   EXPECT_EQ(Cajas(), (std::vector<std::string>{"Error al enviar comando (23)"}));
 
   // Without GLONASS its satellites leave the tables.
@@ -293,7 +293,7 @@ TEST_F(ReceiverConfig, RoverAndRadioResultsFollowTheLink) {
   ASSERT_EQ(e.satelites[70].numero, 70);
   ParametrosEstiloGPS sinGlonass{0, 0, 0, 10};
   EXPECT_EQ(d_->FijarConstelaciones(&sinGlonass), 1);
-  EXPECT_EQ(Ordenes(enlaces_.movil), (Lines{"NMEATALKER GP\r\n"}));
+  EXPECT_EQ(Ordenes(enlaces_.rover), (Lines{"NMEATALKER GP\r\n"}));
   d_->LeerInstantanea(&e);
   EXPECT_EQ(e.satelites[70].numero, 0);
   EXPECT_EQ(e.satelitesVisiblesGLONASS, 0);
@@ -302,7 +302,7 @@ TEST_F(ReceiverConfig, RoverAndRadioResultsFollowTheLink) {
   Rol(1, "QZ7");
   ParametrosEstiloGPS ambos{0, 0, 4 | 16, 10};
   EXPECT_EQ(d_->FijarConstelaciones(&ambos), 1);
-  EXPECT_EQ(Ordenes(enlaces_.movil), (Lines{"$SETCONST 1 1\r\n"}));
+  EXPECT_EQ(Ordenes(enlaces_.rover), (Lines{"$SETCONST 1 1\r\n"}));
 }
 
 // Whether the base already holds a fixed position: its answer to the fix

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drivers/tests/driver_fixture.h"
-#include "drivers/tests/link_sims.h"
+#include "platform/testing/receiver_sim/linked_receivers.h"
 #include "platform/automation/automation.h"
 #include "platform/core/msgbox.h"
 #include "platform/ui/dialog.h"
@@ -22,7 +22,7 @@ class LinkScreens : public ::testing::Test {
  protected:
   LinkScreens() {
     enlaces_.base.Answer("$STATUSPOST\r\n", kGrabando);
-    enlaces_.movil.Answer("$STATUSPOST\r\n", kGrabando);
+    enlaces_.rover.Answer("$STATUSPOST\r\n", kGrabando);
     d_->Iniciar();
     plat::AdvanceClock(3000);
   }
@@ -33,10 +33,10 @@ class LinkScreens : public ::testing::Test {
   }
   static void TocarOk() { SendMessage(ui::ActiveDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
 
-  prueba::RelojVirtual reloj_;
+  plat::testing::VirtualClockScope reloj_;
   ui::Session sesion_;
   plat::testing::TempRoot root_;
-  prueba::EnlacesSimulados enlaces_{root_};
+  plat::testing::LinkedReceivers enlaces_{root_};
   std::unique_ptr<CObjetoGPSDravon> d_ = std::make_unique<CObjetoGPSDravon>();
 };
 
@@ -49,7 +49,7 @@ TEST_F(LinkScreens, PostprocessScreenActsOnTheDriversRole) {
     d_->SeleccionarRol(rol);
     selectDevice(1 - rol);  // whatever the library was told last
     enlaces_.base.ClearTranscript();
-    enlaces_.movil.ClearTranscript();
+    enlaces_.rover.ClearTranscript();
     Pasos([](ui::Script& s) {
       s.Advance(3000).Do([] {
         EXPECT_EQ(ui::Text(1118), "BASE.DAT");
@@ -59,8 +59,8 @@ TEST_F(LinkScreens, PostprocessScreenActsOnTheDriversRole) {
       });
     });
     EXPECT_EQ(d_->MostrarPostproceso(nullptr), 0);
-    auto& suya = rol == 1 ? enlaces_.movil : enlaces_.base;
-    auto& otra = rol == 1 ? enlaces_.base : enlaces_.movil;
+    auto& suya = rol == 1 ? enlaces_.rover : enlaces_.base;
+    auto& otra = rol == 1 ? enlaces_.base : enlaces_.rover;
     EXPECT_GE(suya.Count("$STATUSPOST\r\n"), 1);
     EXPECT_EQ(otra.Count("$STATUSPOST\r\n"), 0);
   }
@@ -100,5 +100,5 @@ TEST_F(LinkScreens, ConfigurationBeforeAnyStatusLine) {
   d_->SeleccionarRol(1);
   EXPECT_EQ(d_->MostrarConfiguracion(nullptr), 0);
   EXPECT_EQ(ui::StepsLeft(), 0u);
-  EXPECT_EQ(enlaces_.movil.Count("$GETRINFO\r\n"), 0);
+  EXPECT_EQ(enlaces_.rover.Count("$GETRINFO\r\n"), 0);
 }

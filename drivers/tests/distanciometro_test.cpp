@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drivers/distanciometro/distanciometro.h"
-#include "drivers/tests/device_sims.h"
+#include "platform/testing/receiver_sim/peripheral_sims.h"
 #include "platform/core/clock.h"
 #include "platform/core/library.h"
 #include "platform/core/paths.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using prueba::DistanciometroSimulado;
+using plat::testing::SimulatedRangefinder;
 
 TEST(RangefinderReplies, DistanceAfterThePlusSign) {
   struct Case {
@@ -91,8 +91,8 @@ class Rangefinder : public ::testing::Test {
 };
 
 TEST_F(Rangefinder, MeasuresThroughItsPort) {
-  DistanciometroSimulado ld("COM3");
-  ld.Respuestas({"0g+00012345\r\n", "0g+00000000E255\r\n", std::string(100, '7') + "\r\n", "0g+00002500\r\n"});
+  SimulatedRangefinder ld("COM3");
+  ld.Replies({"0g+00012345\r\n", "0g+00000000E255\r\n", std::string(100, '7') + "\r\n", "0g+00002500\r\n"});
   EXPECT_EQ(cerrar_(), 0) << "nothing open";
   std::uint64_t ms = 0;
   ASSERT_EQ(ConReloj([&] { return abrir_("COM", 3, 9600, 8, 0, 0, 0); }, &ms), 1);
@@ -102,21 +102,21 @@ TEST_F(Rangefinder, MeasuresThroughItsPort) {
   EXPECT_DOUBLE_EQ(d, 12.345);
   EXPECT_EQ(Medir(&d), 0) << "E255";
   EXPECT_EQ(Medir(&d), 0) << "80 bytes without CR";
-  EXPECT_EQ(ld.Peticiones(), 3);
+  EXPECT_EQ(ld.Requests(), 3);
   EXPECT_EQ(cerrar_(), 1);
   EXPECT_EQ(Medir(&d), 0) << "port closed";
 }
 
 TEST_F(Rangefinder, SilenceFailsAfterTwentyFiveSeconds) {
-  DistanciometroSimulado ld("COM4");
-  ld.Mudo();
+  SimulatedRangefinder ld("COM4");
+  ld.Mute();
   ASSERT_EQ(ConReloj([&] { return abrir_("COM", 4, 9600, 8, 0, 0, 0); }), 1);
   double d = -1;
   std::uint64_t ms = 0;
   EXPECT_EQ(Medir(&d, &ms), 0);
   EXPECT_GE(ms, 25000u);
   EXPECT_LT(ms, 27000u);
-  EXPECT_EQ(ld.Peticiones(), 1);
+  EXPECT_EQ(ld.Requests(), 1);
   EXPECT_EQ(d, -1);
 }
 

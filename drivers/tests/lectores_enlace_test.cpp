@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drivers/tests/driver_fixture.h"
-#include "drivers/tests/link_sims.h"
+#include "platform/testing/receiver_sim/linked_receivers.h"
 #include "platform/core/clock.h"
 
 using prueba::Frase;
@@ -60,7 +60,7 @@ class LinkReaders : public ::testing::Test {
   void Conectar(bool continuo = true) {
     if (continuo) {
       enlaces_.base.Every(1000, [] { return kFecha; });
-      enlaces_.movil.Every(1000, [] { return kFecha; });
+      enlaces_.rover.Every(1000, [] { return kFecha; });
     }
     d_->Iniciar();
     plat::AdvanceClock(3000);
@@ -74,9 +74,9 @@ class LinkReaders : public ::testing::Test {
     return r;
   }
 
-  prueba::RelojVirtual reloj_;
+  plat::testing::VirtualClockScope reloj_;
   plat::testing::TempRoot root_;
-  prueba::EnlacesSimulados enlaces_{root_};
+  plat::testing::LinkedReceivers enlaces_{root_};
   prueba::Buzon buzon_;
   // Last, so that it goes first: its readers stop before the receivers do.
   std::unique_ptr<CObjetoGPSDravon> d_ = std::make_unique<CObjetoGPSDravon>();
@@ -95,14 +95,14 @@ TEST_F(LinkReaders, TheRoleDecidesWhoseTextCounts) {
   for (const auto& c : cases) {
     d_->SeleccionarRol(c.rol);
     enlaces_.base.Send(Gga("4000.0000"));
-    enlaces_.movil.Send(Gga("4100.0000"));
+    enlaces_.rover.Send(Gga("4100.0000"));
     plat::AdvanceClock(100);
     EXPECT_DOUBLE_EQ(Latitud(*d_), c.latitud) << "role " << c.rol;
     EXPECT_EQ(d_->SegundosSinDatos(), 0) << "role " << c.rol;
   }
   // The rover's link goes: its age grows, the base's does not.
   enlaces_.base.Every(1000, [] { return Gga("4000.0000"); });
-  enlaces_.movil.Hangup();
+  enlaces_.rover.Hangup();
   plat::AdvanceClock(6000);
   d_->SeleccionarRol(1);
   EXPECT_GE(d_->SegundosSinDatos(), 5);
@@ -159,7 +159,7 @@ TEST_F(LinkReaders, RoleChangeEmptiesTheSatellitesAtOnce) {
 TEST_F(LinkReaders, LastSentenceOnlyForGga) {
   Conectar();
   d_->SeleccionarRol(1);
-  enlaces_.movil.Every(1000, [] { return Gga("4100.0000"); });
+  enlaces_.rover.Every(1000, [] { return Gga("4100.0000"); });
   char texto[kLongitudTexto] = "x";
   std::uint64_t antes = plat::NowMs();
   EXPECT_EQ(d_->UltimaSentencia(texto, "GSA"), 0);
@@ -168,7 +168,7 @@ TEST_F(LinkReaders, LastSentenceOnlyForGga) {
   ASSERT_EQ(d_->UltimaSentencia(texto, "gga"), 1);
   EXPECT_EQ(std::string(texto) + "\n", Gga("4100.0000"));
   EXPECT_LE(plat::NowMs() - antes, 1100u);
-  enlaces_.movil.StopPeriodic();
+  enlaces_.rover.StopPeriodic();
   // No GGA within 3 s: no.
   EXPECT_EQ(d_->UltimaSentencia(texto, "GGA"), 0);
   EXPECT_STREQ(texto, "");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drivers/tests/driver_fixture.h"
-#include "drivers/tests/link_sims.h"
+#include "platform/testing/receiver_sim/linked_receivers.h"
 #include "platform/core/msgbox.h"
 #include "platform/devices/serial_names.h"
 
@@ -40,7 +40,7 @@ class SerialReceiver : public ::testing::Test {
     return e.latitud;
   }
 
-  prueba::RelojVirtual reloj_;
+  plat::testing::VirtualClockScope reloj_;
   plat::testing::TempRoot root_;
   plat::testing::ReceiverSim rx_;
   char error_[kLongitudTexto] = "x";

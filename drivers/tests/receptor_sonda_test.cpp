@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drivers/sondeq/receptor_sonda.h"
-#include "drivers/tests/device_sims.h"
+#include "platform/testing/receiver_sim/peripheral_sims.h"
 #include "platform/core/clock.h"
 #include "platform/core/library.h"
 #include "platform/core/paths.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-using prueba::NMEA;
-using prueba::SondaSimulada;
+using plat::testing::NmeaSentence;
+using plat::testing::SimulatedSounder;
 
 TEST(SounderLines, EachFormatGivesItsDepth) {
   struct Case {
@@ -22,15 +22,15 @@ TEST(SounderLines, EachFormatGivesItsDepth) {
     bool depth;
     double value;
   } cases[] = {
-      {SondaSimulada::DBT("12.5", "3.81", "2.08"), true, 3.81},
-      {SondaSimulada::DBT("", "3.81", "2.08"), true, 3.81},  // empty feet: still the metres field
-      {SondaSimulada::DBT("12.5", "", "2.08"), false, 0},    // no metres
-      {NMEA("SDDBT,12.5,f,3.81,F,2.08,F"), false, 0},        // the metres field is not in metres
-      {NMEA("SMDBT,6.6,f,2.01,M,1.1,F"), true, 2.01},
+      {SimulatedSounder::DBT("12.5", "3.81", "2.08"), true, 3.81},
+      {SimulatedSounder::DBT("", "3.81", "2.08"), true, 3.81},  // empty feet: still the metres field
+      {SimulatedSounder::DBT("12.5", "", "2.08"), false, 0},    // no metres
+      {NmeaSentence("SDDBT,12.5,f,3.81,F,2.08,F"), false, 0},        // the metres field is not in metres
+      {NmeaSentence("SMDBT,6.6,f,2.01,M,1.1,F"), true, 2.01},
       {"$sddbt,1.0,f,0.30,m,0.2,F\r", true, 0.30},
-      {SondaSimulada::DPT("SD", 5.5, 0.0), true, 5.5},
-      {SondaSimulada::DPT("IN", 7.25, 0.5), true, 7.25},
-      {SondaSimulada::DPT("II", 4.20, 0.30), true, 4.50},      // depth plus transducer offset
+      {SimulatedSounder::DPT("SD", 5.5, 0.0), true, 5.5},
+      {SimulatedSounder::DPT("IN", 7.25, 0.5), true, 7.25},
+      {SimulatedSounder::DPT("II", 4.20, 0.30), true, 4.50},      // depth plus transducer offset
       {"DA12.34 m\r", true, 12.34},
       {"DA", false, 0},
       {"D3,x,8.75,m\r", true, 8.75},
@@ -38,7 +38,7 @@ TEST(SounderLines, EachFormatGivesItsDepth) {
       {"3,5.6,M\r", true, 5.6},  // Sonar Mite
       {"7,1.2\r", true, 1.2},
       {"8,1.2\r", false, 0},
-      {NMEA("GPGGA,1,2,3"), false, 0},
+      {NmeaSentence("GPGGA,1,2,3"), false, 0},
       {"", false, 0},
       {"garbage without fields", false, 0},
   };
@@ -62,7 +62,7 @@ TEST_F(Receiver, LinesAcrossChunksAndTheLastDepthKept) {
   double p = -1;
   EXPECT_FALSE(r_.Profundidad(&p)) << "no depth before the first";
   EXPECT_GT(r_.SegundosSinDatos(), 3600) << "nothing ever arrived";
-  std::string dbt = SondaSimulada::DBT("12.5", "3.81", "2.08");
+  std::string dbt = SimulatedSounder::DBT("12.5", "3.81", "2.08");
   r_.Recibir(dbt.data(), 10);
   EXPECT_FALSE(r_.Profundidad(&p));
   EXPECT_EQ(r_.SegundosSinDatos(), 0) << "bytes count as communication";
@@ -83,12 +83,12 @@ TEST_F(Receiver, ALineThatNeverEndsDoesNotJamTheReader) {
   std::string ruido(3000, 'x');
   r_.Recibir(ruido.data(), ruido.size());
   r_.Recibir(ruido.data(), ruido.size());  // would pass 4095 characters
-  std::string resto = "tail of the broken line\n" + SondaSimulada::DBT("3.3", "1.00", "0.5");
+  std::string resto = "tail of the broken line\n" + SimulatedSounder::DBT("3.3", "1.00", "0.5");
   r_.Recibir(resto.data(), resto.size());
   double p = -1;
   ASSERT_TRUE(r_.Profundidad(&p));
   EXPECT_DOUBLE_EQ(p, 1.00);
-  std::string siguiente = SondaSimulada::DPT("SD", 2.5, 0);
+  std::string siguiente = SimulatedSounder::DPT("SD", 2.5, 0);
   r_.Recibir(siguiente.data(), siguiente.size());
   ASSERT_TRUE(r_.Profundidad(&p));
   EXPECT_DOUBLE_EQ(p, 2.5);
@@ -100,7 +100,7 @@ TEST(SondeqLibrary, ReadsTheSounderOnItsPort) {
   {
     plat::testing::TempRoot root;
     plat::SetLibraryFolder(FIELDORA_BIN_DIR);
-    SondaSimulada sonda("COM2");
+    SimulatedSounder sonda("COM2");
     HMODULE lib = LoadLibrary("\\Dvc\\ES_Sondeq\\ES_Sondeq.dll");
     ASSERT_NE(lib, nullptr) << plat::LastLibraryError();
     auto abre = reinterpret_cast<int (*)(const char*, int, int, int, int, int, int)>(GetProcAddress(lib, "abrePuertoSonda"));
@@ -120,14 +120,14 @@ TEST(SondeqLibrary, ReadsTheSounderOnItsPort) {
     ASSERT_EQ(abre("COM", 2, 9600, 8, 0, 0, 0), 1);
     double p = -1;
     EXPECT_EQ(cota(&p), 0);
-    sonda.Cada(1000, SondaSimulada::DPT("II", 4.20, 0.30));
+    sonda.Every(1000, SimulatedSounder::DPT("II", 4.20, 0.30));
     plat::AdvanceClock(1500);
     ASSERT_EQ(cota(&p), 1);
     EXPECT_DOUBLE_EQ(p, 4.50);
     int s = -1;
     ASSERT_EQ(segundos(&s), 1);
     EXPECT_EQ(s, 0);
-    sonda.Parar();
+    sonda.Stop();
     plat::AdvanceClock(6000);
     ASSERT_EQ(segundos(&s), 1);
     EXPECT_EQ(s, 6);

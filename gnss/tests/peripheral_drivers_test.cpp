@@ -2,7 +2,7 @@
 // program's bindings, talking to simulated devices on serial ports.
 #include <atomic>
 
-#include "drivers/tests/device_sims.h"
+#include "platform/testing/receiver_sim/peripheral_sims.h"
 #include "gnss/tests/gnss_fixture.h"
 #include "platform/core/sync.h"
 
@@ -26,7 +26,7 @@ int ConReloj(F llamada) {
 }
 
 TEST_F(DeliveredDrivers, SondeqThroughTheSounderBinding) {
-  prueba::SondaSimulada sonda("COM2");
+  plat::testing::SimulatedSounder sonda("COM2");
   Carpeta("ES_Sondeq");
   gConfiguracion.EcosondaEstaActiva = 1;
   plat::CopyBounded(gConfiguracion.EcosondaMarca, sizeof gConfiguracion.EcosondaMarca, "Sondeq");
@@ -37,7 +37,7 @@ TEST_F(DeliveredDrivers, SondeqThroughTheSounderBinding) {
   ASSERT_EQ(ConectarSonda(), 1);
   double p = -1;
   EXPECT_EQ(gDriverSonda.ObtenerProfundidadA(&p), 0) << "no depth yet";
-  sonda.Enviar(prueba::SondaSimulada::DBT("", "3.81", "2.08"));
+  sonda.Send(plat::testing::SimulatedSounder::DBT("", "3.81", "2.08"));
   plat::AdvanceClock(100);
   ASSERT_EQ(gDriverSonda.ObtenerProfundidadA(&p), 1);
   EXPECT_DOUBLE_EQ(p, 3.81);
@@ -50,8 +50,8 @@ TEST_F(DeliveredDrivers, SondeqThroughTheSounderBinding) {
 }
 
 TEST_F(DeliveredDrivers, DistanciometroThroughTheRangefinderBinding) {
-  prueba::DistanciometroSimulado ld("COM3");
-  ld.Respuestas({"0g+00012345\r\n", "0g+E255\r\n"});
+  plat::testing::SimulatedRangefinder ld("COM3");
+  ld.Replies({"0g+00012345\r\n", "0g+E255\r\n"});
   Carpeta("LD_DISTANCIOMETRO");
   plat::CopyBounded(gConfiguracion.DistanciometroMarca, sizeof gConfiguracion.DistanciometroMarca, "DISTANCIOMETRO");
   gConfiguracion.DistanciometroPuerto = 3;

@@ -13,29 +13,29 @@
 #include "platform/testing/receiver_sim/receiver_sim.h"
 #include "platform/testing/temp_root.h"
 
-namespace prueba {
+namespace plat::testing {
 
-class EnlacesSimulados {
+class LinkedReceivers {
  public:
-  static constexpr std::uint64_t kDireccionBase = 0xB1, kDireccionMovil = 0xB2;
+  static constexpr std::uint64_t kBaseAddress = 0xB1, kRoverAddress = 0xB2;
 
-  explicit EnlacesSimulados(const plat::testing::TempRoot& root)
-      : bt_(std::make_shared<plat::testing::FakeBluetooth>()) {
+  explicit LinkedReceivers(const TempRoot& root)
+      : bt_(std::make_shared<FakeBluetooth>()) {
     base.DefaultAnswer("<OK\r\n");
-    movil.DefaultAnswer("<OK\r\n");
+    rover.DefaultAnswer("<OK\r\n");
     // Each receiver serves one connection.
     bt_->SetConnector([this](std::uint64_t a) -> std::unique_ptr<plat::devices::ByteStream> {
-      if (a == kDireccionBase && !baseServida_.exchange(true)) return base.ServeStream();
-      if (a == kDireccionMovil && !movilServida_.exchange(true)) return movil.ServeStream();
+      if (a == kBaseAddress && !baseServed_.exchange(true)) return base.ServeStream();
+      if (a == kRoverAddress && !roverServed_.exchange(true)) return rover.ServeStream();
       return nullptr;
     });
     plat::devices::SetBluetoothBackend(bt_);
-    root.Write("\\btaddrs", Le(kDireccionBase, 8) + Le(kDireccionMovil, 8) + Le(0, 4) + Le(0, 4) + Nombre("BASE") +
-                                Nombre("ROVER"));
+    root.Write("\\btaddrs", Le(kBaseAddress, 8) + Le(kRoverAddress, 8) + Le(0, 4) + Le(0, 4) + Name("BASE") +
+                                Name("ROVER"));
   }
-  ~EnlacesSimulados() { plat::devices::SetBluetoothBackend(nullptr); }
+  ~LinkedReceivers() { plat::devices::SetBluetoothBackend(nullptr); }
 
-  plat::testing::ReceiverSim base, movil;
+  ReceiverSim base, rover;
 
  private:
   static std::string Le(std::uint64_t v, int bytes) {
@@ -44,19 +44,19 @@ class EnlacesSimulados {
     return s;
   }
   // The stored name: 12 UTF-16 units.
-  static std::string Nombre(const std::string& n) {
+  static std::string Name(const std::string& n) {
     std::string s;
     for (std::size_t i = 0; i < 12; ++i) s += Le(i < n.size() ? static_cast<unsigned char>(n[i]) : 0, 2);
     return s;
   }
-  std::shared_ptr<plat::testing::FakeBluetooth> bt_;
-  std::atomic<bool> baseServida_{false}, movilServida_{false};
+  std::shared_ptr<FakeBluetooth> bt_;
+  std::atomic<bool> baseServed_{false}, roverServed_{false};
 };
 
 // The virtual clock for the whole of a test.
-struct RelojVirtual {
-  RelojVirtual() { plat::EnableVirtualClock(true); }
-  ~RelojVirtual() { plat::EnableVirtualClock(false); }
+struct VirtualClockScope {
+  VirtualClockScope() { plat::EnableVirtualClock(true); }
+  ~VirtualClockScope() { plat::EnableVirtualClock(false); }
 };
 
-}  // namespace prueba
+}  // namespace plat::testing
