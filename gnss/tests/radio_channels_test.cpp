@@ -76,6 +76,34 @@ TEST_F(CanalesRadio, ChannelsFindAndSet) {
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
+// A driver list of two-word entries (channel and frequency): the current
+// channel shows its entry, "Buscar" finds by the first word and leaves the
+// choice alone without a match, and only the channel number is sent.
+TEST_F(CanalesRadio, TwoWordEntriesAreFoundAndSetByTheirChannel) {
+  driver_->sinCanales = 0;
+  plat::CopyBounded(driver_->listaCanales, sizeof driver_->listaCanales, "3 433.500;5 438.125;12 445.750");
+  plat::CopyBounded(driver_->canal, sizeof driver_->canal, "12");
+  CDlgCanalesRadio dlg(nullptr);
+  ASSERT_EQ(dlg.LeerCanales(), 1);
+  a::Script s;
+  s.Do([&] {
+    EXPECT_EQ(Entradas(CDlgCanalesRadio::kIdCanales),
+              (std::vector<std::string>{"3 433.500", "5 438.125", "12 445.750"}));
+    EXPECT_EQ(a::Text(CDlgCanalesRadio::kIdCanales), "12 445.750");
+  });
+  s.SetText(CDlgCanalesRadio::kIdNumero, "5").Click(CDlgCanalesRadio::kIdBuscar);
+  s.Do([&] { EXPECT_EQ(a::Text(CDlgCanalesRadio::kIdCanales), "5 438.125"); });
+  s.SetText(CDlgCanalesRadio::kIdNumero, "438").Click(CDlgCanalesRadio::kIdBuscar);
+  s.Do([&] { EXPECT_EQ(a::Text(CDlgCanalesRadio::kIdCanales), "5 438.125") << "no channel 438"; });
+  s.Click(CDlgCanalesRadio::kIdEstablecer).AnswerBox(IDOK, M(1, 5, 118));
+  s.Do([&] { dlg.OnOK(); });
+  a::Run(std::move(s));
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(driver_->codigos, "23[5];");
+  EXPECT_EQ(Cajas(), std::vector<std::string>{M(1, 5, 118)});
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
 // A protocol the list does not hold shows as unknown and is never sent as
 // such; OK marks the rover for set-up.
 TEST_F(CanalesRadio, AnUnknownProtocolIsRefusedUntilOneIsChosen) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <sstream>
 #include <string>
 
 #include "drivers/dravon/objeto_gps_dravon.h"
@@ -79,7 +81,20 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     if (modo) *modo = gControl.modoRadio;
     return 1;
   }
-  int LeerCanalesRadio() override { return gControl.sinCanales ? 0 : CObjetoGPSDravon::LeerCanalesRadio(); }
+  int LeerCanalesRadio() override {
+    if (gControl.sinCanales) return 0;
+    if (!gControl.listaCanales[0]) return CObjetoGPSDravon::LeerCanalesRadio();
+    std::lock_guard<std::recursive_mutex> lock(mCerrojo);
+    mCanalesRadio.clear();
+    std::istringstream entradas(gControl.listaCanales);
+    std::string entrada;
+    while (std::getline(entradas, entrada, ';')) {
+      CObjetoGPS::CanalRadio c{};
+      plat::CopyBounded(c.textos[0], sizeof c.textos[0], entrada);
+      mCanalesRadio.push_back(c);
+    }
+    return 1;
+  }
   int FijarCanalRadio(int, const char* canal) override {
     Codigo(("23[" + std::string(canal ? canal : "") + "]").c_str());
     return 1;

@@ -33,6 +33,9 @@ struct ControlGPSPrueba {
   // channels and modes set are noted in codigos as "23[n]" and "24[m]".
   int usarModo, modoRadio, sinCanales;
   char canal[8];  // the current channel; empty: the driver's own
+  // The driver's channel list, entries separated by ';' (empty: the
+  // driver's own).
+  char listaCanales[128];
 };
 using FnControlGPSPrueba = ControlGPSPrueba* (*)();
 inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
