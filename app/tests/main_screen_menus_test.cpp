@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/screens/main_screen.h"
-#include "app/tests/screen_fixture.h"
+#include "app/tests/test_driver_screen.h"
 #include "gnss/tests/fakes/objeto_gps_prueba.h"
 #include "platform/core/library.h"
 #include "platform/testing/popup_layout.h"
@@ -17,28 +17,8 @@ namespace {
 
 namespace a = plat::automation;
 
-class MenusPantallaPrincipal : public PantallaTest {
+class MenusPantallaPrincipal : public PantallaConReceptorPrueba {
  protected:
-  void SetUp() override {
-    PantallaTest::SetUp();
-    // A linked rover: survey and stake-out show their menus too.
-    std::filesystem::create_directories(root_.Real("\\Dvc\\GPS_PRUEBA"));
-    modulo_ = LoadLibrary("GPS_PRUEBA.dll");
-    auto fn = reinterpret_cast<FnControlGPSPrueba>(GetProcAddress(modulo_, kControlGPSPrueba));
-    ASSERT_NE(fn, nullptr);
-    control_ = fn();
-    *control_ = ControlGPSPrueba{};
-    control_->abrirResultado = 1;
-    char ruta[kLongitudRutaDriver];
-    ASSERT_EQ(RutaDriverGPS(ruta, "PRUEBA"), 1);
-    ASSERT_EQ(GPSCargarDriver(ruta), 1);
-  }
-  void TearDown() override {
-    gEnlaceDriverGPS.Descargar();
-    if (modulo_) FreeLibrary(modulo_);
-    PantallaTest::TearDown();
-  }
-
   // Checks the open windows, then opens each submenu of the innermost one
   // with a tap on its row, walks it and closes it again. Each fault is kept
   // once, with the first path that showed it.
@@ -61,8 +41,6 @@ class MenusPantallaPrincipal : public PantallaTest {
     }
   }
 
-  HMODULE modulo_ = nullptr;
-  ControlGPSPrueba* control_ = nullptr;
 };
 
 TEST_F(MenusPantallaPrincipal, EveryMenuAndSubmenuLiesOnTheScreenWithItsTextsWhole) {

@@ -3,36 +3,14 @@
 
 #include "app/screens/main_screen.h"
 #include "app/screens/receiver_bar.h"
-#include "app/tests/screen_fixture.h"
+#include "app/tests/test_driver_screen.h"
 #include "gnss/tests/fakes/objeto_gps_prueba.h"
 #include "platform/core/library.h"
 
 namespace {
 
 namespace a = plat::automation;
-class BarraReceptorPantalla : public PantallaTest {
- protected:
-  void SetUp() override {
-    PantallaTest::SetUp();
-    std::filesystem::create_directories(root_.Real("\\Dvc\\GPS_PRUEBA"));
-    modulo_ = LoadLibrary("GPS_PRUEBA.dll");
-    auto fn = reinterpret_cast<FnControlGPSPrueba>(GetProcAddress(modulo_, kControlGPSPrueba));
-    ASSERT_NE(fn, nullptr);
-    control_ = fn();
-    *control_ = ControlGPSPrueba{};
-    control_->abrirResultado = 1;
-    char ruta[kLongitudRutaDriver];
-    ASSERT_EQ(RutaDriverGPS(ruta, "PRUEBA"), 1);
-    ASSERT_EQ(GPSCargarDriver(ruta), 1);
-  }
-  void TearDown() override {
-    gEnlaceDriverGPS.Descargar();
-    if (modulo_) FreeLibrary(modulo_);
-    PantallaTest::TearDown();
-  }
-  HMODULE modulo_ = nullptr;
-  ControlGPSPrueba* control_ = nullptr;
-};
+class BarraReceptorPantalla : public PantallaConReceptorPrueba {};
 
 // The refresh follows the link of the working role: the equipment, survey
 // and stake-out buttons take their linked pictures and back, and the role
