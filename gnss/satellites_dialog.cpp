@@ -4,7 +4,18 @@
 #include <string>
 
 #include "gnss/receiver_forwarders.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
+
+namespace {
+
+// On a landscape screen the two lists stand side by side.
+const LugarControl kApaisado[] = {
+    {CDlgSatelites::kIdGPS, 2, 15, 90, 122},
+    {CDlgSatelites::kIdGLONASS, 94, 15, 90, 122},
+};
+
+}  // namespace
 
 CDlgSatelites::CDlgSatelites(CWnd* padre) : CDlgBase(kPlantilla, padre) {}
 
@@ -38,6 +49,7 @@ BOOL CDlgSatelites::OnInitDialog() {
   AnadirBotonAceptar();
   AnadirBotonCancelar();
   CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kApaisado);
   LlenarGPS();
   if (glonassLeido_) LlenarGLONASS();
   else glonass_.EnableWindow(FALSE);
@@ -51,7 +63,9 @@ void CDlgSatelites::LlenarLista(CListCtrl& lista, const int* estados, int numero
   }
   RECT r{};
   lista.GetClientRect(&r);
-  const int ancho = (r.right - r.left) / 3;
+  // The rows always outnumber the list's height: the scroll bar's room is
+  // left free, so the third column shows whole.
+  const int ancho = (r.right - r.left - GetSystemMetrics(SM_CXVSCROLL)) / 3;
   lista.InsertColumn(0, primera, LVCFMT_LEFT, ancho);
   lista.InsertColumn(1, "ID", LVCFMT_LEFT, ancho);
   lista.InsertColumn(2, ObtenerMensaje(1, 1, 199), LVCFMT_LEFT, ancho);
