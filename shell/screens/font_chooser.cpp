@@ -6,13 +6,18 @@
 
 namespace {
 
-constexpr int kAltoLista = 24, kAltoMuestra = 90;
+// The list's rows are 16 pixels high: its characters are drawn to fit them
+// whole; the preview shows the character large.
+constexpr int kAltoLista = 14, kAltoMuestra = 90;
 
 struct Colocacion {
   RECT caracteres, fuentes, muestra;
 };
-constexpr Colocacion kVertical{{20, 60, 140, 240}, {20, 30, 140, 100}, {145, 75, 235, 170}};
-constexpr Colocacion kApaisada{{30, 60, 180, 250}, {30, 30, 180, 200}, {200, 80, 300, 200}};
+// Pixels. The font list reaches a little further left than the characters
+// so the longest family names show whole; on a landscape screen the
+// characters end above the screen's foot.
+constexpr Colocacion kVertical{{20, 60, 140, 240}, {14, 30, 140, 100}, {145, 75, 235, 170}};
+constexpr Colocacion kApaisada{{30, 60, 180, 236}, {30, 30, 180, 200}, {200, 80, 300, 200}};
 
 int AnadirFamilia(const ENUMLOGFONT* elf, const TEXTMETRIC*, DWORD, LPARAM lParam) {
   auto* lista = reinterpret_cast<CComboBox*>(lParam);
@@ -57,7 +62,8 @@ BOOL CDlgFuente::OnInitDialog() {
   fuentes_.SetCurSel(hallada ? i : 0);
   LlenarCaracteres(fuentes_.GetLBText(hallada ? i : 0));
   MostrarMuestra(hallada ? caracter : "A");
-  caracteres_.SetFocus();
+  // After the base screen's own focus request, which is posted too.
+  PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(caracteres_.m_hWnd), 1);
   return FALSE;
 }
 
