@@ -66,13 +66,14 @@ void PanelPosicionMenuTitulo(void* panel, int) {
     }
   }
   if (p.ejeCargado) {
+    // The submenu's caption is its end entry's.
     Entrada(d, 2, ConBlanco(0, 1, 11), nullptr, panel);
     Entrada(d, 0, p.grabando ? ConBlanco(1, 9, 41) : ConBlanco(1, 9, 40), PanelPosicionConmutarGrabacion, panel);
     Entrada(d, 1, "", nullptr, panel);
     Entrada(d, 0, ConBlanco(0, 1, 1), PanelPosicionAbrirFichero, panel);
     Entrada(d, 0, ConBlanco(0, 1, 5), PanelPosicionNuevoFichero, panel);
     Entrada(d, 0, ConBlanco(0, 9, 34), PanelPosicionVerFichero, panel);
-    Entrada(d, 4, "", nullptr, panel);
+    Entrada(d, 4, ConBlanco(0, 1, 11), nullptr, panel);
   }
   d->MostrarMenuEmergente();
 }
