@@ -10,6 +10,7 @@
 #include "app/screens/splash_screen.h"
 #include "app/screens/system_info_screen.h"
 #include "app/screens/system_readings.h"
+#include "app/startup/menu_handlers.h"
 #include "app/tests/screen_fixture.h"
 #include "gnss/tests/fakes/objeto_gps_prueba.h"
 #include "platform/core/library.h"
@@ -322,6 +323,28 @@ TEST_F(SystemScreens, TheAboutBoxWithoutADriverOrAModelHasNoReceiverButton) {
     a::Run(std::move(s));
     dlg.DoModal();
   }
+}
+
+// The tools menu's information and about rows and the survey menu's
+// alignment recording open their screens.
+TEST_F(SystemScreens, TheirMenuCommandsOpenTheScreens) {
+  Libre(1LL << 30);
+  const struct {
+    void (*orden)(void*, int);
+    int plantilla;
+  } casos[] = {{MenuInformacionSistema, CDlgInformacionSistema::kPlantilla},
+               {MenuAcercaDe, CDlgAcercaDe::kPlantilla},
+               {MenuGrabarEje, 877}};
+  for (const auto& c : casos) {
+    int vista = 0;
+    a::Script s;
+    s.Do([&] { vista = plat::ui::DialogTemplateId(a::ActiveDialog()); }).Close();
+    a::Run(std::move(s));
+    c.orden(nullptr, 0);
+    EXPECT_EQ(vista, c.plantilla);
+  }
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
 TEST_F(SystemScreens, EveryScreenFitsBothOrientationsAndLanguages) {
