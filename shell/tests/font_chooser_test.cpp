@@ -96,6 +96,28 @@ TEST_F(ShellPickersFonts, TheProgramsFontsRegisterOnceAndGoAtTheEnd) {
   EXPECT_EQ(Veces(Familias(), kCara), 0);
 }
 
+// Every window hears of each font that went.
+TEST_F(ShellPickersFonts, EachRemovalIsAnnouncedToTheWindows) {
+  struct Oyente : CDlgBase {
+    Oyente() : CDlgBase(CDlgFuente::kPlantilla, nullptr) {}
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+      if (m == WM_FONTCHANGE) ++avisos;
+      return CDlgBase::WindowProc(m, w, l);
+    }
+    int avisos = 0;
+  };
+  Fuente("uno.ttf");
+  Fuente("dos.ttf");
+  RegistrarFuentesAplicacion();
+  a::Session sesion;
+  Oyente oyente;
+  a::Script s;
+  s.Do([] { QuitarFuentesAplicacion(); }).Do([] { QuitarFuentesAplicacion(); }).Close();
+  a::Run(std::move(s));
+  oyente.DoModal();
+  EXPECT_EQ(oyente.avisos, 2) << "once per file, nothing the second time";
+}
+
 // Removing what this run never registered leaves another's fonts alone.
 TEST_F(ShellPickersFonts, RemovalWithoutRegistrationDoesNothing) {
   Fuente("simbolos.ttf");
