@@ -515,12 +515,14 @@ void GPSActivarSateliteGPS(int numero, int tipo, int activo) {
   if (CObjetoGPS* d = Driver()) d->ActivarSateliteGPS(numero, tipo, activo);
 }
 
-void GPSObtenerMascaraGLONASS(int a[24], int b[24]) {
-  if (CObjetoGPS* d = Driver()) d->ObtenerMascaraGLONASS(a, b);
+int GPSObtenerMascaraGLONASS(int a[24], int b[24]) {
+  CObjetoGPS* d = Driver();
+  return d ? d->ObtenerMascaraGLONASS(a, b) : 0;
 }
 
-void GPSObtenerMascaraGPS(int a[32], int b[32]) {
-  if (CObjetoGPS* d = Driver()) d->ObtenerMascaraGPS(a, b);
+int GPSObtenerMascaraGPS(int a[32], int b[32]) {
+  CObjetoGPS* d = Driver();
+  return d ? d->ObtenerMascaraGPS(a, b) : 0;
 }
 
 void GPSAplicarMascaraSatelites() {

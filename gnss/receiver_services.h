@@ -48,8 +48,9 @@ int GPSLeerFicherosReceptor(CVectorBloques<TextoNombre>* lista);
 int GPSPermiteActivarSatelites();
 int GPSPermiteMascaraGPS();
 int GPSPermiteMascaraGLONASS();
-void GPSObtenerMascaraGPS(int a[32], int b[32]);
-void GPSObtenerMascaraGLONASS(int a[24], int b[24]);
+// 1 when the driver read the mask, 0 when not.
+int GPSObtenerMascaraGPS(int a[32], int b[32]);
+int GPSObtenerMascaraGLONASS(int a[24], int b[24]);
 void GPSActivarSateliteGPS(int numero, int tipo, int activo);
 void GPSActivarSateliteGLONASS(int numero, int tipo, int activo);
 void GPSAplicarMascaraSatelites();

@@ -1,15 +1,12 @@
 #include "app/screens/battery_warning.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstdint>
 
-#include "platform/core/paths.h"
+#include "app/screens/system_readings.h"
 #include "platform/core/sound.h"
-#include "platform/core/sysinfo.h"
-#include "project/current_job.h"
 #include "shell/control_text.h"
 #include "shell/message_catalogue.h"
+#include "shell/message_format.h"
 
 int gMostrarAvisoBateria = 1;
 
@@ -17,19 +14,8 @@ namespace {
 
 bool gAvisoBateriaAbierto = false;
 
-constexpr unsigned long long kMinimoKB = 1024;
+constexpr std::uint64_t kMinimoKB = 1024;
 constexpr int kMinimoBateria = 20;
-
-// Free bytes the program may use where the job lies.
-bool EspacioLibre(unsigned long long& bytes) {
-  std::string carpeta;
-  if (!gCarpetaProyecto[0] || !plat::ResolvePath(gCarpetaProyecto, carpeta)) return false;
-  std::error_code ec;
-  std::filesystem::space_info s = std::filesystem::space(carpeta, ec);
-  if (ec) return false;
-  bytes = s.available;
-  return true;
-}
 
 }  // namespace
 
@@ -73,15 +59,16 @@ void CDlgAvisoBateria::Mostrar() {
 void ComprobarBateriaDisco() {
   CDlgAvisoBateria aviso;
   char linea[256];
-  unsigned long long libre = 0;
-  if (EspacioLibre(libre) && libre / 1024 < kMinimoKB) {
-    std::snprintf(linea, sizeof linea, ObtenerMensaje(1, 6, 110), static_cast<long>(libre / 1024));
+  std::uint64_t libre = 0;
+  // A storage that cannot be read says nothing here: the information screen
+  // reports it, and a removed card must not block the screen every minute.
+  if (LeerEspacioLibre(libre) && libre / 1024 < kMinimoKB) {
+    FormatearMensaje(linea, sizeof linea, ObtenerMensaje(1, 6, 110), {static_cast<unsigned long long>(libre / 1024)});
     aviso.lineaAlmacen = linea;
   }
-  SYSTEM_POWER_STATUS_EX estado{};
-  if (GetSystemPowerStatusEx(&estado, TRUE) && estado.BatteryLifePercent <= 100 &&
-      estado.BatteryLifePercent < kMinimoBateria) {
-    std::snprintf(linea, sizeof linea, ObtenerMensaje(1, 6, 111), static_cast<int>(estado.BatteryLifePercent));
+  const LecturaBaterias baterias = LeerBaterias();
+  if (baterias.principal >= 0 && baterias.principal < kMinimoBateria) {
+    FormatearMensaje(linea, sizeof linea, ObtenerMensaje(1, 6, 111), {baterias.principal});
     aviso.lineaBateria = linea;
   }
   if (!aviso.lineaBateria.empty() || !aviso.lineaAlmacen.empty()) aviso.Mostrar();

@@ -19,6 +19,7 @@
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "shell/program_folders.h"
+#include "shell/screens/application_fonts.h"
 #include "shell/settings_record.h"
 #include "shell/framework/skin.h"
 
@@ -231,6 +232,7 @@ void CDlgMenuPrincipal::Salir() {
 
   GuardarConfiguracionSalida(true);
   KillTimer(kTemporizadorComprobaciones);
+  QuitarFuentesAplicacion();
   salido_ = true;
   CDlgBase::OnOK();
 }
@@ -241,4 +243,5 @@ void CDlgMenuPrincipal::GuardarAlTerminar() {
   NormalizarRepeticiones();
   GuardarConfiguracionSalida(false);
   KillTimer(kTemporizadorComprobaciones);
+  QuitarFuentesAplicacion();
 }

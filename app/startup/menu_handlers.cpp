@@ -1,10 +1,13 @@
 #include "app/startup/menu_handlers.h"
 
+#include "app/screens/about_box.h"
 #include "app/screens/main_screen.h"
+#include "app/screens/system_info_screen.h"
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/epsg_browsers.h"
+#include "project/alignment_recording_screen.h"
 #include "gnss/receiver_screen.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
@@ -81,6 +84,10 @@ void MenuReceptorGPS(void* contexto, int) {
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
 }
+
+void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
+void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
+void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

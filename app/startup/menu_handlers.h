@@ -5,7 +5,8 @@
   X(MenuNuevoProyecto) X(MenuSeleccionarProyecto) X(MenuPropiedadesProyecto) X(MenuOpciones) X(MenuUnidades) \
   X(MenuComponentesProyecto) X(MenuSRCProyectados) X(MenuSRCGeograficos) X(MenuSRCGeocentricos)                \
   X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales) X(MenuTransformacionesGeodesicas)     \
-  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS)
+  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS) X(MenuInformacionSistema) X(MenuAcercaDe)   \
+  X(MenuGrabarEje)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X)                                                                         \
@@ -28,11 +29,11 @@
   X(MenuTablaPeraltes) X(MenuVerPeraltes) X(MenuSeleccionarPeraltes) X(MenuNuevoPeraltes)                     \
   X(MenuBorrarPeraltes) X(MenuExportar) X(MenuCalculoPuntosEje) X(MenuPanelPosicion) X(MenuDistanciaPuntos)   \
   X(MenuVistaGrafica) X(MenuInterseccionLineas) X(MenuInterseccionRectaCirculo) X(MenuInterseccionCirculos)   \
-  X(MenuPolaresRectangulares) X(MenuInformacionSistema) X(MenuAcercaDe) X(MenuEstadoGPS)                      \
+  X(MenuPolaresRectangulares) X(MenuEstadoGPS)                                                               \
   X(MenuConfigurarBase) X(MenuConfigurarMovil) X(MenuConfigurarNtrip)                      \
   X(MenuCoordenadasBase) X(MenuApagarReceptor) X(MenuRestablecerFabrica) X(MenuRestaurarMemoria)              \
   X(MenuTerminal) X(MenuCerrarLog) X(MenuNuevoLog) X(MenuAnadirLog) X(MenuLevantamientoPuntos)                \
-  X(MenuLevantamientoContinuo) X(MenuGrabarEje) X(MenuPerfilTransversal) X(MenuPerfilLongitudinal)            \
+  X(MenuLevantamientoContinuo) X(MenuPerfilTransversal) X(MenuPerfilLongitudinal)                            \
   X(MenuReplanteoPuntos) X(MenuReplanteoInterseccion) X(MenuReplanteoLineasParalelas) X(MenuReplanteoLinea)   \
   X(MenuReplanteoPolilinea) X(MenuReplanteoPKDesplazamiento) X(MenuReplanteoPKCodigo) X(MenuReplanteoTaludes)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drivers/dravon/objeto_gps_dravon.h"
+#include "platform/core/sync.h"
 #include "platform/core/text.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window.h"
@@ -123,6 +124,71 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     mHp = gControl.hp;
     mVp = gControl.vp;
     mEdadCorrecciones = gControl.edadCorrecciones;
+  }
+  static int Respuesta(int control, int propia) { return control ? (control > 0 ? 1 : 0) : propia; }
+  int PermiteMascaraGPS() override { return Respuesta(gControl.mascaraGPS, CObjetoGPSDravon::PermiteMascaraGPS()); }
+  int PermiteMascaraGLONASS() override {
+    return Respuesta(gControl.mascaraGLONASS, CObjetoGPSDravon::PermiteMascaraGLONASS());
+  }
+  int PermiteActivarSatelites() override {
+    return Respuesta(gControl.activarSatelites, CObjetoGPSDravon::PermiteActivarSatelites());
+  }
+  int ObtenerMascaraGPS(int* a, int* b) override {
+    if (!gControl.mascaraGPS) return CObjetoGPSDravon::ObtenerMascaraGPS(a, b);
+    for (int i = 0; i < 32; ++i) a[i] = b[i] = gControl.estadosGPS[i];
+    return gControl.mascaraGPS > 0;
+  }
+  int ObtenerMascaraGLONASS(int* a, int* b) override {
+    if (!gControl.mascaraGLONASS) return CObjetoGPSDravon::ObtenerMascaraGLONASS(a, b);
+    for (int i = 0; i < 24; ++i) a[i] = b[i] = gControl.estadosGLONASS[i];
+    return gControl.mascaraGLONASS > 0;
+  }
+  static void Satelite(char sistema, int numero, int activo) {
+    std::size_t n = std::strlen(gControl.satelites);
+    std::snprintf(gControl.satelites + n, sizeof gControl.satelites - n, "%c%d=%d;", sistema, numero, activo);
+  }
+  int ActivarSateliteGPS(int numero, int, int activo) override {
+    Satelite('G', numero, activo);
+    return 1;
+  }
+  int ActivarSateliteGLONASS(int numero, int, int activo) override {
+    Satelite('R', numero, activo);
+    return 1;
+  }
+  void AplicarMascaraSatelites() override {
+    std::size_t n = std::strlen(gControl.satelites);
+    std::snprintf(gControl.satelites + n, sizeof gControl.satelites - n, "apply;");
+  }
+  int LeerFicherosReceptor() override {
+    ++gControl.lecturasFicheros;
+    if (gControl.msLecturaFicheros > 0) {
+      // A slow receiver: the screen's messages keep being handled meanwhile.
+      HANDLE nunca = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+      plat::ui::WaitPumping(nunca, static_cast<DWORD>(gControl.msLecturaFicheros));
+      CloseHandle(nunca);
+    }
+    if (!gControl.ficheros) return CObjetoGPSDravon::LeerFicherosReceptor();
+    return gControl.ficheros > 0;
+  }
+  int NumeroFicherosReceptor() override {
+    return gControl.ficheros ? gControl.numeroFicheros : CObjetoGPSDravon::NumeroFicherosReceptor();
+  }
+  int ObtenerFicheroReceptor(FicheroReceptor* f, int i) override {
+    if (!gControl.ficheros) return CObjetoGPSDravon::ObtenerFicheroReceptor(f, i);
+    if (!f || i < 0 || i >= gControl.numeroFicheros || i >= 4) return 0;
+    plat::CopyBounded(f->nombre, sizeof f->nombre, gControl.nombresFicheros[i]);
+    f->tamano = 0;
+    return 1;
+  }
+  int ObtenerVersion(char* texto) override {
+    if (!gControl.version[0]) return CObjetoGPSDravon::ObtenerVersion(texto);
+    plat::CopyBounded(texto, kLongitudTexto, gControl.version);
+    return 1;
+  }
+  int PermiteAcercaDe() override { return Respuesta(gControl.acercaDe, CObjetoGPSDravon::PermiteAcercaDe()); }
+  void MostrarAcercaDe() override {
+    if (!gControl.acercaDe) return CObjetoGPSDravon::MostrarAcercaDe();
+    ++gControl.acercaDeMostrado;
   }
   CObjetoGPS* Iniciar() override {
     ++gControl.iniciado;

@@ -36,6 +36,24 @@ struct ControlGPSPrueba {
   // The driver's channel list, entries separated by ';' (empty: the
   // driver's own).
   char listaCanales[128];
+  // Satellites: what the driver offers (0 its own answer, 1 yes, -1 no),
+  // the states it reports, and what was switched, "G3=0;" and "R1=1;" in
+  // order, "apply;" for the mask sent.
+  int mascaraGPS, mascaraGLONASS, activarSatelites;
+  int estadosGPS[32], estadosGLONASS[24];
+  char satelites[1024];
+  // Receiver files: 0 the driver's own list, 1 the names below, -1 the read
+  // fails; each read counted, pumping messages msLecturaFicheros first.
+  int ficheros;
+  int numeroFicheros;
+  char nombresFicheros[4][32];
+  int lecturasFicheros;
+  int msLecturaFicheros;
+  char version[64];  // the driver's version text; empty: its own
+  // The driver's own information box: 0 its own answer, 1 offered, -1 not;
+  // each showing counted.
+  int acercaDe;
+  int acercaDeMostrado;
 };
 using FnControlGPSPrueba = ControlGPSPrueba* (*)();
 inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
