@@ -24,6 +24,12 @@ namespace {
 constexpr int kMaximoFicherosFondo = 10;
 }
 
+bool EsImagenJpeg(const char* ruta) {
+  char extension[TextoNombre::Capacidad()] = {};
+  ExtensionDeRuta(extension, ruta ? ruta : "");
+  return plat::EqualsNoCase(extension, "jpg");
+}
+
 bool CDlgCargaDibujo::CargarCartografia() {
   MostrarTexto(ObtenerMensaje(0, 6, 13));
   char lista[kLongitudRutaProyecto];
@@ -69,11 +75,10 @@ bool CDlgCargaDibujo::CargarImagenes() {
   ObtenerListaImagenes(imagenes);
   for (int i = 0; i < imagenes.Numero() && i < kMaximoFicherosFondo; ++i) {
     const char* ruta = imagenes.Elemento(i);
-    char extension[TextoNombre::Capacidad()] = {}, nombre[TextoNombre::Capacidad()] = {};
-    ExtensionDeRuta(extension, ruta);
+    char nombre[TextoNombre::Capacidad()] = {};
     NombreDeRuta(nombre, ruta);
     CEntidadDibujo* entidad = nullptr;
-    if (plat::EqualsNoCase(extension, "jpg")) {
+    if (EsImagenJpeg(ruta)) {
       auto* imagen = new CEntidadImagen;
       if (imagen->Cargar(ruta)) entidad = imagen;
       else delete imagen;

@@ -74,7 +74,7 @@ bool CDlgCargaDibujo::CargarPuntos() {
   int numeroCodigos = 0;
   ListaCodigos codigos(128);
   const bool conBiblioteca = ObtenerFicheroCodigos(rutaCodigos) == 1 &&
-                             LeerFicheroCodigos(numeroCodigos, codigos, rutaCodigos) == 1;
+                             LeerFicheroCodigos(numeroCodigos, codigos, rutaCodigos) > 0;
   if (conBiblioteca) {
     AsignarSimbolosPuntos(puntos, rutaCodigos, capasSimbolo);
     if (Tiene(kCargaModificadorLineasCodigo)) {
@@ -141,7 +141,7 @@ bool CDlgCargaDibujo::CargarCodigoSeccion() {
   char rutaCodigos[kLongitudRutaProyecto] = {};
   int numeroCodigos = 0;
   ListaCodigos codigos(128), actual(128);
-  if (ObtenerFicheroCodigos(rutaCodigos) == 1 && LeerFicheroCodigos(numeroCodigos, codigos, rutaCodigos) == 1)
+  if (ObtenerFicheroCodigos(rutaCodigos) == 1 && LeerFicheroCodigos(numeroCodigos, codigos, rutaCodigos) > 0)
     BuscarCodigoActual(codigos, actual);
 
   ListaPuntos elegidos(128);

@@ -116,3 +116,7 @@ class CDlgCargaDibujo : public CDialog {
   int totalProgreso_ = 0;
   plat::Worker trabajador_;
 };
+
+// Kind 11 gives an image to the JPEG entity when its extension is "jpg"
+// (any case), to the ECW and JPEG 2000 entity otherwise.
+bool EsImagenJpeg(const char* ruta);
