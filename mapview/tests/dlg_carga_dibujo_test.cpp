@@ -405,8 +405,11 @@ TEST(CargaDibujo, SurfaceCutProfilePutsEachCrossingAtItsDistance) {
     prueba::Cargar(carga);
     EXPECT_EQ(verdes, pares);
     EXPECT_EQ(vistas, esperadas);
-    if (!alguna) EXPECT_EQ(entidades, 0) << "no frame without elevations";
-    else EXPECT_GT(entidades, verdes) << "the frame too";
+    if (!alguna) {
+      EXPECT_EQ(entidades, 0) << "no frame without elevations";
+    } else {
+      EXPECT_GT(entidades, verdes) << "the frame too";
+    }
     if (c.desigual) {
       ASSERT_GE(corte.Numero(), 3);
       const double media = d / (corte.Numero() - 1);
