@@ -29,13 +29,17 @@ int CDlgCargaDibujo::Cargar(CVistaMapa* vista, std::initializer_list<int> tipos,
   return Cargar(vista, lista, nombre);
 }
 
-int CDlgCargaDibujo::Cargar(CVistaMapa* vista, const CVectorBloques<int>& tipos, const char* nombre) {
+void CDlgCargaDibujo::Preparar(CVistaMapa* vista, const CVectorBloques<int>& tipos, const char* nombre) {
   vista_ = vista;
   for (int i = 0; i < tipos.Numero(); ++i) tipos_.Anadir(tipos.Elemento(i));
   for (double& d : datosPerfil_) d = kCoordenadaSinFijar;
   plat::CopyBounded(nombrePerfil_, sizeof nombrePerfil_, nombre ? nombre : "");
   numeroPerfil_ = 0;
   marcaPerfil_ = 0;
+}
+
+int CDlgCargaDibujo::Cargar(CVistaMapa* vista, const CVectorBloques<int>& tipos, const char* nombre) {
+  Preparar(vista, tipos, nombre);
   const INT_PTR r = DoModal();
   // The box closes after the worker's last step; its thread ends right after.
   EsperarTrabajador();

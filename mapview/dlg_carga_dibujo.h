@@ -37,6 +37,9 @@ class CDlgCargaDibujo : public CDialog {
   // has closed, with the worker ended: 1.
   int Cargar(CVistaMapa* vista, const CVectorBloques<int>& tipos, const char* nombre);
   int Cargar(CVistaMapa* vista, std::initializer_list<int> tipos, const char* nombre);
+  // What Cargar does before it runs the box: with CargarElementos, a load
+  // on the calling thread without the box.
+  void Preparar(CVistaMapa* vista, const CVectorBloques<int>& tipos, const char* nombre);
   // The loading itself; also run again on the UI thread, without the box,
   // by the vertical-exaggeration command.
   void CargarElementos();

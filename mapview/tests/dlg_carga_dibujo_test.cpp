@@ -509,3 +509,99 @@ TEST(CargaDibujo, BackgroundKindsSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CargaDibujo, TheCurrentSectionFileAndItsReservedCodePoints) {
+  prueba::Entorno e;
+  const std::string seccionActual = M(0, 4, 144);
+  struct Caso {
+    const char* nombre;
+    std::vector<int> tipos;
+    unsigned char saltar;
+    const char* ultimoCodigo;
+    int lineasSeccion;  // kind 4 with 2: one per section with more than one point
+    int puntos;         // kind 14
+    bool fin;
+  };
+  const Caso casos[] = {
+      {"kind 4 with 2", {2, 4}, 0, "TPT,Mod,PK 1100", 2, 0, false},
+      {"the skip flag", {2, 4}, 1, "TPT,Mod,PK 1100", 0, 0, false},
+      {"kind 14, last point inside", {4, 14}, 0, "TPT,Mod,PK 1100", 0, 4, true},
+      {"kind 14, last point ending", {4, 14}, 0, "TPT_FIN,Mod,PK 1100", 0, 4, false},
+      {"kind 14 without kind 4", {14}, 0, "TPT,Mod,PK 1100", 0, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::Trabajo t(e.Raiz());
+    t.ConEje(fixture::EjeCompleto().registros);
+    t.ConPuntos({prueba::Punto("S1", 500100, 4400100, 10, "TPT_INI,Mod,PK 1050"),
+                 prueba::Punto("S2", 500110, 4400110, 11, "TPT,Mod,PK 1050"),
+                 prueba::Punto("S3", 500120, 4400120, 12, "TPT_INI,Mod,PK 1100"),
+                 prueba::Punto("X", 500200, 4400200, 13, "OTRO"),
+                 prueba::Punto("S4", 500130, 4400130, 14, c.ultimoCodigo)});
+    t.ConCodigos({prueba::Codigo("TPT", kCodigoLinea, "secciones", 7, "seccion")}, {});
+    std::snprintf(gFicheroTransversalesActual, sizeof gFicheroTransversalesActual, "%s",
+                  t.ConTransversales("Mod.tra", "1050 -5 100 A\n1050 5 100 B\n1100 -4 100 A\n1100 0 100 E\n"
+                                                "1100 4 100 B\n1120 0 100 E\n")
+                      .c_str());
+    int lineas = 0, puntos = 0;
+    double x = 0, y = 0, z = 0;
+    prueba::Carga carga{c.tipos};
+    carga.preparar = [&](CDlgCargaDibujo& d, CVistaMapa&) { d.m_saltarSeccionActual = c.saltar; };
+    carga.despues = [&](CDlgCargaDibujo& d, CVistaMapa& v) {
+      for (auto* l : Entidades<CEntidadLinea>(v, seccionActual))
+        if (l->Color() == ColorDePaleta(1)) {
+          ++lineas;
+          const double d = l->Extremo1().Distancia(l->Extremo2());
+          EXPECT_TRUE(std::fabs(d - 10) < 1e-6 || std::fabs(d - 8) < 1e-6) << d << ": first to last point, no margins";
+        }
+      puntos = static_cast<int>(Entidades<CEntidadPuntoTopografico>(v, M(0, 4, 134)).size());
+      d.ObtenerExtensionSeccion(x, y, z);
+    };
+    prueba::Cargar(carga);
+    EXPECT_EQ(lineas, c.lineasSeccion);
+    EXPECT_EQ(puntos, c.puntos);
+    if (c.fin) {
+      EXPECT_DOUBLE_EQ(x, 500130);
+      EXPECT_DOUBLE_EQ(z, 14);
+    } else {
+      EXPECT_EQ(x, kCoordenadaSinFijar);
+    }
+    EXPECT_EQ(auto_::Failures(), std::vector<std::string>{});
+  }
+}
+
+TEST(CargaDibujo, TheCodedProfileFollowsItsStartAndEndCodes) {
+  prueba::Entorno e;
+  prueba::Trabajo t(e.Raiz());
+  t.ConPuntos({prueba::Punto("A", 1, 1, 1, "OTRO"), prueba::Punto("L1", 10, 10, 100, "TPL_INI,Obra"),
+               prueba::Punto("L2", 20, 12, 101, "TPL"), prueba::Punto("L3", 30, 14, 102, "TPL_FIN"),
+               prueba::Punto("B", 2, 2, 2, "TPL")});
+  t.ConCodigos({prueba::Codigo("OTRO", kCodigoPunto, "otros", 1, "")}, {});
+  t.ConPerfil({{0, 95, ""}, {250.5, 101, ""}});
+  struct Caso {
+    std::vector<int> tipos;
+    int lineas;
+    double x, pk;
+  };
+  for (const Caso& c : {Caso{{0, 16}, 2, 30, 250.5}, Caso{{0}, 0, kCoordenadaSinFijar, 0.0}}) {
+    SCOPED_TRACE(c.tipos.size());
+    int lineas = 0;
+    double x = 0, y = 0, z = 0, pk = -1;
+    prueba::Carga carga{c.tipos};
+    carga.despues = [&](CDlgCargaDibujo& d, CVistaMapa& v) {
+      for (auto* l : Entidades<CEntidadLinea>(v, M(0, 4, 143))) {
+        lineas += l->Color() == ColorDePaleta(94);
+        EXPECT_GE(l->Extremo1().z, 100.0) << "with its elevations";
+      }
+      d.ObtenerExtension(x, y, z, pk);
+    };
+    prueba::Cargar(carga);
+    EXPECT_EQ(lineas, c.lineas);
+    EXPECT_DOUBLE_EQ(x, c.x);
+    EXPECT_DOUBLE_EQ(pk, c.pk);
+  }
+}
+
+}  // namespace
