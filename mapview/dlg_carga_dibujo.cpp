@@ -60,7 +60,12 @@ void CDlgCargaDibujo::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgCargaDibujo::OnInitDialog() {
   CDialog::OnInitDialog();
   SetDlgItemText(kIdTexto, texto_);
-  ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // Centred on the screen, so a landscape screen shows it whole around its text.
+  RECT r{};
+  ::GetWindowRect(m_hWnd, &r);
+  const int ancho = r.right - r.left, alto = r.bottom - r.top;
+  ::SetWindowPos(m_hWnd, HWND_TOPMOST, (GetSystemMetrics(SM_CXSCREEN) - ancho) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - alto) / 2, 0, 0, SWP_NOSIZE);
   ShowWindow(SW_SHOW);
   barra_.SetPos(0);
   resultado_ = 2;
