@@ -57,8 +57,6 @@ class CDlgCargaDibujo : public CDialog {
   void OnCancel() override;
   void OnTimer(UINT_PTR id) override;
 
-  CVistaMapa* Vista() const { return vista_; }
-  const CVectorBloques<int>& Tipos() const { return tipos_; }
   int Terminado() const { return terminado_.load(); }
   int Resultado() const { return resultado_.load(); }
 
