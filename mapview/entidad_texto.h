@@ -21,6 +21,8 @@ class CEntidadTexto : public CEntidadDibujo {
   void FijarAlturaTerreno(double metros) { metrosTerreno_ = metros; }
 
   const char* Texto() const { return texto_ ? texto_ : ""; }
+  const CPunto3D& Posicion() const { return posicion_; }
+  double AlturaTerreno() const { return metrosTerreno_; }
   int Peso() const { return peso_; }
   // The pixel height the next drawing uses on this view (0 when none).
   int AlturaPixeles(const CVistaMapa& vista) const;

@@ -18,6 +18,8 @@ class CEntidadLinea : public CEntidadDibujo {
 
   void FijarEstiloLinea(int estilo) { estilo_ = estilo; }
   int EstiloLinea() const { return estilo_; }
+  const CPunto3D& Extremo1() const { return extremo1_; }
+  const CPunto3D& Extremo2() const { return extremo2_; }
 
  private:
   CPunto3D extremo1_, extremo2_;

@@ -6,6 +6,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <utility>
+#include <vector>
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
@@ -21,8 +22,25 @@ CajaArbol ACajaArbol(const CCaja& c) {
 }
 }  // namespace
 
+// Boxes added since the last query wait in a list: a layer filled by a
+// loader is then packed in one pass at its first drawing, several times
+// faster than inserting its entities one by one.
 struct CIndiceEspacial::Arbol {
-  bgi::rtree<Valor, bgi::rstar<16>> arbol;
+  using Rtree = bgi::rtree<Valor, bgi::rstar<16>>;
+  Rtree arbol;
+  std::vector<Valor> pendientes;
+
+  void Volcar() {
+    if (pendientes.empty()) return;
+    if (pendientes.size() >= arbol.size()) {
+      pendientes.insert(pendientes.end(), arbol.begin(), arbol.end());
+      Rtree empaquetado(pendientes.begin(), pendientes.end());
+      arbol.swap(empaquetado);
+    } else {
+      arbol.insert(pendientes.begin(), pendientes.end());
+    }
+    pendientes.clear();
+  }
 };
 
 CIndiceEspacial::CIndiceEspacial() : arbol_(std::make_unique<Arbol>()) {}
@@ -40,16 +58,23 @@ CIndiceEspacial& CIndiceEspacial::operator=(CIndiceEspacial&& otro) noexcept {
   return *this;
 }
 
-void CIndiceEspacial::Insertar(const CCaja& caja, int indice) { arbol_->arbol.insert(Valor(ACajaArbol(caja), indice)); }
+void CIndiceEspacial::Insertar(const CCaja& caja, int indice) { arbol_->pendientes.emplace_back(ACajaArbol(caja), indice); }
 
-void CIndiceEspacial::Quitar(const CCaja& caja, int indice) { arbol_->arbol.remove(Valor(ACajaArbol(caja), indice)); }
+void CIndiceEspacial::Quitar(const CCaja& caja, int indice) {
+  arbol_->Volcar();
+  arbol_->arbol.remove(Valor(ACajaArbol(caja), indice));
+}
 
-void CIndiceEspacial::Vaciar() { arbol_->arbol.clear(); }
+void CIndiceEspacial::Vaciar() {
+  arbol_->arbol.clear();
+  arbol_->pendientes.clear();
+}
 
-int CIndiceEspacial::Numero() const { return static_cast<int>(arbol_->arbol.size()); }
+int CIndiceEspacial::Numero() const { return static_cast<int>(arbol_->arbol.size() + arbol_->pendientes.size()); }
 
 void CIndiceEspacial::Consultar(const CCaja& caja, std::vector<int>& indices) const {
   indices.clear();
+  arbol_->Volcar();
   const CajaArbol c = ACajaArbol(caja);
   for (auto it = arbol_->arbol.qbegin(bgi::intersects(c)); it != arbol_->arbol.qend(); ++it)
     indices.push_back(it->second);
@@ -58,6 +83,7 @@ void CIndiceEspacial::Consultar(const CCaja& caja, std::vector<int>& indices) co
 
 void CIndiceEspacial::RecorrerCercanos(const CPunto3D& q, const CCaja& caja,
                                        const std::function<bool(int, double)>& visita) const {
+  arbol_->Volcar();
   if (arbol_->arbol.empty()) return;
   const PuntoArbol p(q.x, q.y);
   const CajaArbol c = ACajaArbol(caja);

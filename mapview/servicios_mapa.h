@@ -29,8 +29,16 @@ enum TipoCargaDibujo : int {
 // Vertical exaggeration of profile views (5 at start).
 extern int gExageracionVertical;
 
+class CVistaMapa;
+class CWnd;
+class CProgressCtrl;
+
 class CImportadorDxf {
  public:
+  // Reads the drawing's binary cache into layers of the view, telling its
+  // steps in the dialog's text item and bar; 1 when the cache was read, 0
+  // when it cannot be opened (nothing changed).
+  int CargarCache(const char* rutaDxf, CVistaMapa& vista, CWnd* dialogo, int idTexto, CProgressCtrl* barra);
   // Converts the DXF file into its binary cache beside it (the path with its
   // last three characters replaced by "bin"); 1, or 0 with a displayable text.
   int Importar(const char* rutaDxf, char* error);

@@ -182,8 +182,10 @@ class CVistaMapa : public CWnd {
   void LiberarVertices(int primero, int ultimo);
   void FijarColorEntidad(CEntidadDibujo* entidad, COLORREF color);
   void FijarColorIndiceEntidad(CEntidadDibujo* entidad, int indice);
-  void CargarDxf(const char* ruta, void* dialogo, int idTexto, void* progreso);
-  void CargarShape(const char* ruta, void* a, void* b, void* c);
+  // The drawing's cache and a shapefile into layers of their own; the
+  // dialog's text item and bar show the steps.
+  void CargarDxf(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
+  void CargarShape(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
 
   // Overlays.
   CEntidadEscala& Escala() { return escalaBarra_; }

@@ -1,6 +1,8 @@
 // The view's layers, the program-wide visibilities and the shared vertex list.
 #include "mapview/vista_mapa.h"
 
+#include "mapview/cargador_shape.h"
+#include "mapview/servicios_mapa.h"
 #include "platform/gdi/gdi.h"
 #include "shell/message_catalogue.h"
 
@@ -155,4 +157,14 @@ void CVistaMapa::LiberarVertices(int primero, int ultimo) {
   // Vertices at the end of the list go back to it at once.
   if (primero >= 0 && ultimo >= primero && ultimo == vertices_.Numero() - 1)
     vertices_.Eliminar(primero, ultimo - primero + 1);
+}
+
+void CVistaMapa::CargarDxf(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso) {
+  CImportadorDxf importador;
+  importador.CargarCache(ruta, *this, dialogo, idTexto, progreso);
+}
+
+void CVistaMapa::CargarShape(const char* ruta, CWnd*, int, CProgressCtrl*) {
+  CCargadorShape cargador;
+  cargador.Cargar(ruta, *this);
 }

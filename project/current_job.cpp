@@ -4,3 +4,4 @@ char gFicheroProyecto[kLongitudRutaProyecto] = "";
 char gCarpetaProyecto[kLongitudRutaProyecto] = "";
 char gFicheroGPS[kLongitudRutaProyecto] = "";
 char gFicheroResultados[kLongitudRutaProyecto] = "";
+char gFicheroTransversalesActual[kLongitudRutaProyecto] = "";

@@ -11,3 +11,7 @@ extern char gFicheroProyecto[kLongitudRutaProyecto];
 extern char gCarpetaProyecto[kLongitudRutaProyecto];
 extern char gFicheroGPS[kLongitudRutaProyecto];
 extern char gFicheroResultados[kLongitudRutaProyecto];
+
+// The cross-section file the section commands last chose (new, imported,
+// generated); empty when none. Cleared when the job changes.
+extern char gFicheroTransversalesActual[kLongitudRutaProyecto];

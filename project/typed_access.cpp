@@ -105,16 +105,26 @@ int GrabarFicheroPuntos(const char* ruta, const CVectorBloques<RegistroPunto>& v
   return GrabarArray(ruta, a.data(), v.Numero(), kDatosPunto);
 }
 int LeerFicheroPeraltesArray(RegistroPeralte* r, const char* ruta) { return LeerArray(r, ruta, kDatosPeralte); }
-int LeerFicheroPeraltes(RegistroPeralte* r, const char* ruta) {
-  int n = 0;
+namespace {
+template <typename F>
+int LeerPeraltes(const char* ruta, F&& guardar) {
   return LeerRegistroARegistro<RegistroPeralte>(ruta, kDatosPeralte, [&](RegistroPeralte p) {
     if (EsCorona(p.Izquierdo) || EsCorona(p.Derecho) ||
         plat::EqualsNoCase(p.Izquierdo, ObtenerMensaje(0, 4, 129))) {
       std::strcpy(p.Izquierdo, "-2.000");
       std::strcpy(p.Derecho, "-2.000");
     }
-    r[n++] = p;
+    guardar(p);
   });
+}
+}  // namespace
+
+int LeerFicheroPeraltes(RegistroPeralte* r, const char* ruta) {
+  int n = 0;
+  return LeerPeraltes(ruta, [&](const RegistroPeralte& p) { r[n++] = p; });
+}
+int LeerFicheroPeraltes(CVectorBloques<RegistroPeralte>& v, const char* ruta) {
+  return LeerPeraltes(ruta, [&](const RegistroPeralte& p) { v.Anadir(p); });
 }
 int GrabarFicheroPeraltes(const char* ruta, const RegistroPeralte* r, int n) {
   return GrabarArray(ruta, r, n, kDatosPeralte);

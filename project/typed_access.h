@@ -25,6 +25,8 @@ int GrabarFicheroPuntos(const char* ruta, const CVectorBloques<RegistroPunto>& r
 int LeerFicheroPeraltesArray(RegistroPeralte* registros, const char* ruta);
 // Record by record; a crown side ("B" or "P") becomes "-2.000" on both sides.
 int LeerFicheroPeraltes(RegistroPeralte* registros, const char* ruta);
+// The same appended to the vector, so no count bounds the read.
+int LeerFicheroPeraltes(CVectorBloques<RegistroPeralte>& registros, const char* ruta);
 int GrabarFicheroPeraltes(const char* ruta, const RegistroPeralte* registros, int n);
 int LeerFicheroRasante(ElementoRasante* registros, const char* ruta);
 int GrabarFicheroRasante(const char* ruta, const ElementoRasante* registros, int n);

@@ -6,6 +6,7 @@
 
 #include "geodesy/receiver_job_crs.h"
 #include "gnss/receiver_systems.h"
+#include "mapview/vista_mapa.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "project/current_job.h"
@@ -26,6 +27,13 @@
 namespace {
 
 DialogosProyecto gDialogos;
+
+// A new job opens the map on its own extent and layers, with no section file chosen.
+void OlvidarEstadoMapa() {
+  CVistaMapa::BorrarVistaGuardada(1);
+  CVistaMapa::BorrarListaCapasGuardada();
+  gFicheroTransversalesActual[0] = '\0';
+}
 
 constexpr const char* kNombreProducto = "ZupGPS";
 
@@ -179,6 +187,7 @@ int CompletarApertura(InstantaneaProyecto& anterior) {
   plat::CopyBounded(c.UltimoSRCVertical, sizeof c.UltimoSRCVertical, sistema.CodigoSRCVertical);
   plat::CopyBounded(c.UltimoTdVertical, sizeof c.UltimoTdVertical, sistema.CodigoTransformacionVertical);
   GrabarConfiguracion(c);
+  OlvidarEstadoMapa();
 
   CVectorBloques<TextoNombre> secciones;
   ObtenerListaTransversales(secciones);
@@ -265,6 +274,7 @@ int CrearCarpetaProyecto() {
 
   plat::CopyBounded(gConfiguracion.UltimoProyecto, sizeof gConfiguracion.UltimoProyecto, gFicheroProyecto);
   GrabarConfiguracion(gConfiguracion);
+  OlvidarEstadoMapa();
   GrabarRutaProyectoRegistro();
   MensajeInformacion(ObtenerMensaje(0, 7, 11));
   return 1;

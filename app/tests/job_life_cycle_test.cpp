@@ -10,10 +10,15 @@
 #include "app/tests/app_fixture.h"
 #include "geodesy/job_crs_services.h"
 #include "geodesy/receiver_job_crs.h"
+#include "mapview/dlg_carga_dibujo.h"
+#include "mapview/dlg_vista_grafica.h"
+#include "platform/automation/automation.h"
 #include "platform/core/files.h"
 #include "platform/core/paths.h"
 #include "project/job_crs.h"
+#include "project/code_library.h"
 #include "project/job_file.h"
+#include "project/typed_access.h"
 #include "shell/message_format.h"
 
 namespace {
@@ -371,3 +376,98 @@ TEST_F(CicloProyecto, ChoosingAJobWithoutSystemsAsksForThemAndKeepsRecordedPoint
 }
 
 }  // namespace
+
+namespace {
+
+// A job's points (one line code) and code library, recorded in the current job.
+void PuntosDelTrabajo(const std::string& carpeta, double x0, double y0, const char* capa) {
+  std::vector<RegistroPunto> puntos;
+  const char* textos[] = {"LIN I", "LIN", "LIN F"};
+  for (int i = 0; i < 3; ++i) {
+    RegistroPunto p;
+    std::snprintf(p.Nombre, sizeof p.Nombre, "%d", i + 1);
+    p.X = x0 + 20 * i;
+    p.Y = y0 + 10 * i;
+    std::snprintf(p.Codigo, sizeof p.Codigo, "%s", textos[i]);
+    puntos.push_back(p);
+  }
+  const std::string pun = carpeta + "\\P.pun", bdc = carpeta + "\\C.bdc";
+  ASSERT_EQ(GrabarFicheroPuntosArray(pun.c_str(), puntos.data(), 3), 1);
+  ListaCodigos codigos;
+  RegistroCodigo c;
+  std::snprintf(c.Nombre, sizeof c.Nombre, "LIN");
+  c.Tipo = kCodigoLinea;
+  std::snprintf(c.Capa, sizeof c.Capa, "%s", capa);
+  std::snprintf(c.Descripcion, sizeof c.Descripcion, "linea");
+  codigos.Anadir(c);
+  ASSERT_EQ(GrabarFicheroCodigos(1, codigos, bdc.c_str()), 1);
+  ASSERT_EQ(FijarFicheroProyecto(pun.c_str(), kComponentePuntos), 1);
+  ASSERT_EQ(FijarFicheroProyecto(bdc.c_str(), kComponenteCodigos), 1);
+}
+
+struct Mapa {
+  CCaja ventana;
+  std::vector<std::string> capas;
+};
+
+// A map screen of the current job's points and line work, zoomed in before it closes.
+Mapa AbrirMapa() {
+  Mapa m;
+  CDlgVistaGrafica dlg(nullptr);
+  dlg.FijarAlCargar(
+      [](CVistaMapa* v, void*, CDlgVistaGrafica* d) {
+        CDlgCargaDibujo carga(d);
+        carga.Cargar(v, {0, 6, 1}, "");
+        v->DibujarBarraBotones();
+        v->CrearBarraBotones();
+        v->Regenerar();
+        if (v->ObtenerEscala() == kEscalaSinFijar) v->VerEscalaGuardada();
+        v->Redibujar();
+      },
+      nullptr);
+  namespace auto_ = plat::automation;
+  auto_::Script s;
+  s.Advance(600).Advance(1500).Do([&] {
+    m.ventana = dlg.m_vista.ObtenerVentana();
+    const CDibujo& d = dlg.m_vista.Dibujo();
+    for (int i = 0; i < d.Numero(); ++i) m.capas.emplace_back(d.Elemento(i).Nombre());
+    dlg.m_vista.Acercar();
+  });
+  s.Close();
+  auto_::Run(std::move(s));
+  dlg.DoModal();
+  return m;
+}
+
+bool Contiene(const CCaja& c, double x, double y) { return c.XMin() <= x && x <= c.XMax() && c.YMin() <= y && y <= c.YMax(); }
+
+}  // namespace
+
+TEST_F(CicloProyecto, ASwitchedJobOpensTheMapOnItsOwnExtentAndLayers) {
+  plat::automation::Session sesion;
+  CVistaMapa::BorrarVistaGuardada(1);
+  CVistaMapa::BorrarListaCapasGuardada();
+  std::string a = Trabajo("A", "32631");
+  ASSERT_EQ(AbrirProyecto(a.c_str()), 1);
+  PuntosDelTrabajo("\\Msl\\A", 500000, 4400000, "lineas_a");
+  const Mapa primero = AbrirMapa();
+  EXPECT_TRUE(Contiene(primero.ventana, 500020, 4400010));
+  EXPECT_NE(std::find(primero.capas.begin(), primero.capas.end(), "lineas_a"), primero.capas.end());
+  EXPECT_NE(gVistaGuardada.escala, kEscalaSinFijar) << "the closed map remembered its view";
+  std::snprintf(gFicheroTransversalesActual, sizeof gFicheroTransversalesActual, "\\Msl\\A\\S.tra");
+
+  std::string b = Trabajo("B", "32631");
+  ASSERT_EQ(AbrirProyecto(b.c_str()), 1);
+  EXPECT_EQ(gVistaGuardada.escala, kEscalaSinFijar);
+  EXPECT_STREQ(gFicheroTransversalesActual, "");
+  PuntosDelTrabajo("\\Msl\\B", 620000, 4510000, "lineas_b");
+  const Mapa segundo = AbrirMapa();
+  EXPECT_TRUE(Contiene(segundo.ventana, 620020, 4510010));
+  EXPECT_FALSE(Contiene(segundo.ventana, 500020, 4400010));
+  EXPECT_EQ(std::find(segundo.capas.begin(), segundo.capas.end(), "lineas_a"), segundo.capas.end())
+      << ::testing::PrintToString(segundo.capas);
+  EXPECT_NE(std::find(segundo.capas.begin(), segundo.capas.end(), "lineas_b"), segundo.capas.end());
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
+  CVistaMapa::BorrarVistaGuardada(1);
+  CVistaMapa::BorrarListaCapasGuardada();
+}

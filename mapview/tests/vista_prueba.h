@@ -61,6 +61,7 @@ class Pantalla {
     return *vista_;
   }
   void Soltar() { vista_.reset(); }
+  const plat::testing::TempRoot& Raiz() const { return raiz_; }
 
   std::uint32_t En(int x, int y) const {
     int w = 0, h = 0;

@@ -139,6 +139,12 @@ TEST_F(Tipado, StationSearchesOnGradeLinesAndSuperelevation) {
   RegistroPeralte r[3];
   ASSERT_EQ(LeerFicheroPeraltes(r, "\\Msl\\Obra\\p.per"), 1);
   EXPECT_STREQ(r[2].Izquierdo, "-2.000");
+  CVectorBloques<RegistroPeralte> leidos(128);
+  ASSERT_EQ(LeerFicheroPeraltes(leidos, "\\Msl\\Obra\\p.per"), 1);
+  ASSERT_EQ(leidos.Numero(), 3);
+  EXPECT_STREQ(leidos.Elemento(2).Derecho, "-2.000");
+  EXPECT_STREQ(leidos.Elemento(1).Izquierdo, r[1].Izquierdo);
+  EXPECT_EQ(LeerFicheroPeraltes(leidos, "\\Msl\\Obra\\none.per"), 0);
   struct Interp {
     double pk;
     int resultado;
