@@ -26,8 +26,12 @@ int LeerFicheroPeraltesArray(RegistroPeralte* registros, const char* ruta);
 // Record by record; a crown side ("B" or "P") becomes "-2.000" on both sides.
 int LeerFicheroPeraltes(RegistroPeralte* registros, const char* ruta);
 int GrabarFicheroPeraltes(const char* ruta, const RegistroPeralte* registros, int n);
+// Appends the records that parse, a crown side made "-2.000" on both sides
+// as above; lines that are no record are left out.
+int LeerFicheroPeraltesVector(CVectorBloques<RegistroPeralte>& registros, const char* ruta);
 int LeerFicheroRasante(ElementoRasante* registros, const char* ruta);
 int GrabarFicheroRasante(const char* ruta, const ElementoRasante* registros, int n);
+int LeerFicheroRasanteVector(CVectorBloques<ElementoRasante>& registros, const char* ruta);
 int LeerFicheroLongitudinalArray(PuntoPerfil* registros, const char* ruta);
 int LeerFicheroLongitudinalIndice(PuntoPerfil* registros, const char* ruta);
 int LeerFicheroLongitudinal(CVectorBloques<PuntoPerfil>& registros, const char* ruta);
