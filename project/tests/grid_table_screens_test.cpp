@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "platform/automation/automation.h"
+#include "platform/automation/grid.h"
+#include "platform/ui/grid_ctrl.h"
 #include "platform/core/registry.h"
 #include "platform/testing/screen_layout.h"
 #include "project/alignment_table.h"
@@ -16,6 +18,7 @@
 #include "project/sections_table.h"
 #include "project/superelevation_table.h"
 #include "project/tests/grid_table_fixture.h"
+#include "shell/settings_record.h"
 #include "shell/testing/shipped_catalogue.h"
 
 namespace {
@@ -85,6 +88,55 @@ TEST_F(GridTableScreens, EveryTableIsLaidOutInBothLanguagesAndOrientations) {
         EXPECT_TRUE(Boxes().empty());
       }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTableScreens, TheGridRefusesASecondCodeOfTheSameName) {
+  Biblioteca(".");
+  ListaCodigos c;
+  RegistroCodigo a, m;
+  std::snprintf(a.Nombre, sizeof a.Nombre, "ARB");
+  std::snprintf(a.Capa, sizeof a.Capa, "arboles");
+  std::snprintf(m.Nombre, sizeof m.Nombre, "MURO");
+  std::snprintf(m.Capa, sizeof m.Capa, "muros");
+  c.Anadir(a);
+  c.Anadir(m);
+  ASSERT_EQ(GrabarFicheroCodigos(2, c, kCodigos), 1);
+  const std::string antes = root_.Read(kCodigos);
+  // Typed straight into the cell, without the on-screen keyboard.
+  const int teclado = gConfiguracion.MostrarTeclado;
+  gConfiguracion.MostrarTeclado = 0;
+  au::Session sesion;
+  au::Script s;
+  s.Advance(400);
+  s.Do([] {
+    au::TapGridCell(1001, 2, 0);
+    au::TapGridCell(1001, 2, 0);
+    HWND e = au::Control(IDC_INPLACE_CONTROL);
+    ASSERT_NE(e, nullptr);
+    SetWindowText(e, "arb");
+    au::PressKey(VK_RETURN);
+    au::TapGridCell(1001, 1, 2);
+  });
+  s.AnswerBox(IDOK);
+  s.Do([] { EXPECT_EQ(au::GridCellText(1001, 2, 0), "MURO"); });
+  s.Do([] {
+    RECT r;
+    GetWindowRect(au::ActiveDialog(), &r);
+    au::ClickAt(r.right - 10, r.top + 10);
+  });
+  au::Run(std::move(s));
+  CTablaCodigos t;
+  t.Mostrar(0);
+  gConfiguracion.MostrarTeclado = teclado;
+  EXPECT_EQ(t.Modificado, 1);
+  EXPECT_STREQ(t.Registros()[1].Nombre, "MURO");
+  ASSERT_EQ(t.Grabar(), 1);
+  EXPECT_EQ(root_.Read(kCodigos), antes);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"C\xf3" "digo: el valor arb ya existe."});
 }
 
 }  // namespace
