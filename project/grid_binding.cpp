@@ -34,6 +34,18 @@ const char* T(const char* t) { return t ? t : ""; }
 
 void RutaBibliotecaGrid(char* ruta, std::size_t tamano) { std::snprintf(ruta, tamano, "%sTablix.dll", gCarpetaDatos); }
 
+int CEnlaceGrid::Cargar(const char* ruta) {
+  rellenar_ = nullptr;
+  rellenarBuscado_ = false;
+  return CModuloDLL::Cargar(ruta);
+}
+
+int CEnlaceGrid::Descargar() {
+  rellenar_ = nullptr;
+  rellenarBuscado_ = false;
+  return CModuloDLL::Descargar();
+}
+
 void CEnlaceGrid::Iniciar(CTablaGrid* tabla) {
   char ruta[256];
   RutaBibliotecaGrid(ruta, sizeof ruta);
@@ -49,7 +61,12 @@ int CEnlaceGrid::NumDeFilas(int filas) {
 }
 void CEnlaceGrid::NombreFichero(const char* n) { Llamar<FnNombreFichero>(*this, kExportNombreFichero, T(n)); }
 void CEnlaceGrid::RellenarGrid(int fila, int columna, const char* texto, const char* fuente) {
-  Llamar<FnRellenarGrid>(*this, kExportRellenarGrid, fila, columna, T(texto), T(fuente));
+  if (!Cargado()) return;
+  if (!rellenarBuscado_) {
+    rellenar_ = Entrada<FnRellenarGrid>(*this, kExportRellenarGrid);
+    rellenarBuscado_ = true;
+  }
+  if (rellenar_) rellenar_(fila, columna, T(texto), T(fuente));
 }
 void CEnlaceGrid::ActualizarCelda(int fila, int columna, const char* texto, const char* fuente) {
   Llamar<FnActualizarCelda>(*this, kExportActualizarCelda, fila, columna, T(texto), T(fuente));

@@ -8,6 +8,9 @@ class CTablaGrid;
 
 class CEnlaceGrid : public CModuloDLL {
  public:
+  int Cargar(const char* ruta);
+  int Descargar();
+
   // Unloads any library still held, then loads the grid library of the
   // data folder; (0,8,94) when it cannot.
   void Iniciar(CTablaGrid* tabla);
@@ -33,6 +36,12 @@ class CEnlaceGrid : public CModuloDLL {
   void MostrarUltimos(int activo);
   int NuevaOpcionMenuTitulo(const char* texto);
   void EliminarFila(const char* filas);
+
+ private:
+  // The one entry called for every cell, looked up once a load: its
+  // address cannot change while the library stays loaded.
+  void (*rellenar_)(int, int, const char*, const char*) = nullptr;
+  bool rellenarBuscado_ = false;
 };
 
 // "%sTablix.dll" of the data folder, as the program names it (the library

@@ -1,5 +1,6 @@
 #include "project/grid_table.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -63,17 +64,23 @@ void MostrarTablaGrid(CEnlaceGrid& enlace, CTablaGrid& tabla, const ShowingGrid&
   enlace.Descargar();
 }
 
-std::string Texto3(double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, "%0.3lf", v);
-  return t;
+namespace {
+
+// As "%0.*lf" prints it, without printf's cost on a table of 100 000 rows.
+std::string Decimales(double v, int decimales) {
+  char t[400];
+  auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
+  if (r.ec != std::errc()) {
+    std::snprintf(t, sizeof t, "%0.*lf", decimales, v);
+    return t;
+  }
+  return std::string(t, r.ptr);
 }
 
-std::string Texto4(double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, "%0.4lf", v);
-  return t;
-}
+}  // namespace
+
+std::string Texto3(double v) { return Decimales(v, 3); }
+std::string Texto4(double v) { return Decimales(v, 4); }
 
 int AvisarGrabacion(int resultado, const char* ruta) {
   if (resultado) return 1;

@@ -24,8 +24,12 @@ CTablaPuntos::CTablaPuntos(const char* ruta) {
   LeerFicheroPuntos(registros_, ruta_);
 }
 
+void CTablaPuntos::Respaldar() {
+  if (!mostrados_) mostrados_ = std::make_unique<CVectorBloques<RegistroPunto>>(registros_);
+}
+
 void CTablaPuntos::Mostrar(int modo) {
-  CVectorBloques<RegistroPunto> mostrados = registros_;
+  mostrados_.reset();
   ShowingGrid p;
   p.ajustes = [this, modo](CEnlaceGrid& e) {
     e.NuevaOpcionMenuTitulo(ObtenerMensaje(0, 10, 55));
@@ -53,7 +57,8 @@ void CTablaPuntos::Mostrar(int modo) {
     e.RellenarGrid(i + 1, 4, r.Codigo);
   };
   MostrarTablaGrid(enlace_, *this, p);
-  if (!Modificado) registros_ = std::move(mostrados);
+  if (!Modificado && mostrados_) registros_ = std::move(*mostrados_);
+  mostrados_.reset();
 }
 
 int CTablaPuntos::Grabar() {
@@ -62,12 +67,14 @@ int CTablaPuntos::Grabar() {
 }
 
 void CTablaPuntos::FilaBorrada(int fila) {
+  Respaldar();
   if (lote_) lote_->Borrar(fila);
   else registros_.Eliminar(fila, 1);
 }
 
 void CTablaPuntos::CeldaEditada(int fila, int columna, const char* texto) {
   if (fila < 0 || fila >= registros_.Numero()) return;
+  Respaldar();
   RegistroPunto& r = registros_[fila];
   // A text longer than its field is cut, and the cell shows what is kept.
   auto campo = [&](char* destino, std::size_t tamano) {
@@ -83,7 +90,10 @@ void CTablaPuntos::CeldaEditada(int fila, int columna, const char* texto) {
   }
 }
 
-void CTablaPuntos::FilaInsertada() { registros_.Anadir(RegistroPunto{}); }
+void CTablaPuntos::FilaInsertada() {
+  Respaldar();
+  registros_.Anadir(RegistroPunto{});
+}
 
 void CTablaPuntos::CeldaPulsada(int fila, int columna) {
   if (columna != 0 || fila < 0 || fila >= registros_.Numero()) return;

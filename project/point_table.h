@@ -32,4 +32,8 @@ class CTablaPuntos : public CTablaGrid {
   CEnlaceGrid enlace_;
   char ruta_[256] = {};
   std::unique_ptr<CBorradoFilas> lote_;  // while the grid deletes a selection
+  // What the grid showed, kept at the first change so that Cancel gives it
+  // back; a table only looked at costs no copy.
+  std::unique_ptr<CVectorBloques<RegistroPunto>> mostrados_;
+  void Respaldar();
 };

@@ -99,6 +99,18 @@ void TablaPuntosPrimeraPagina(benchmark::State& state) {
 }
 BENCHMARK(TablaPuntosPrimeraPagina)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The program's share of the first page: read and every cell handed to a
+// grid library that keeps nothing.
+void TablaPuntosSinRejilla(benchmark::State& state) {
+  LaObra();
+  plat::SetLibraryFolder(std::string(FIELDORA_BIN_DIR) + "/grid_recording");
+  for (auto _ : state) {
+    CTablaPuntos t(kRuta);
+    t.Mostrar(0);
+  }
+}
+BENCHMARK(TablaPuntosSinRejilla)->Unit(benchmark::kMillisecond);
+
 // Goal: the last page painted in under 16 ms.
 void TablaPuntosUltimaPagina(benchmark::State& state) {
   LaObra();

@@ -6,6 +6,7 @@
 #include "platform/testing/write_faults.h"
 #include "project/alignment_table.h"
 #include "project/grade_line_table.h"
+#include "project/point_table.h"
 #include "project/profile_table.h"
 #include "project/results_table.h"
 #include "project/sections_table.h"
@@ -122,6 +123,16 @@ TEST_F(GridTableCells, SectionsWithoutAFileNameThemselvesAndSearchTheOffset) {
     EXPECT_EQ(De(l, "NombreFichero"), std::vector<std::string>{c.nombre});
     EXPECT_EQ(De(l, "CampoBusqueda"), std::vector<std::string>{c.busqueda});
     EXPECT_EQ(De(l, "MostrarUltimos"), std::vector<std::string>{"MostrarUltimos 1"});
+  }
+}
+
+TEST(GridTableNumbers, CellNumbersAreWhatPrintfGives) {
+  for (double v : {0.0, -0.0, 0.0005, 0.0015, -0.00049, 1234567.8915, -2.5e-7, 1e300, 400000.1235, 99.99995}) {
+    char t3[400], t4[400];
+    std::snprintf(t3, sizeof t3, "%0.3lf", v);
+    std::snprintf(t4, sizeof t4, "%0.4lf", v);
+    EXPECT_EQ(Texto3(v), t3) << v;
+    EXPECT_EQ(Texto4(v), t4) << v;
   }
 }
 
@@ -253,6 +264,13 @@ TEST_F(GridTableEdits, CancelWritesNothingAndKeepsWhatWasShown) {
          CTablaLongitudinal t(r);
          t.Mostrar(0);
          EXPECT_EQ(t.Grabar(), 1);
+         return t.Registros().Numero();
+       }},
+      {"\\Msl\\Obra\\P.pun", "P1 1.000 1.000 1.000 \n", [](const char* r) {
+         CTablaPuntos t(r);
+         t.Mostrar(0);
+         EXPECT_EQ(t.Grabar(), 1);
+         EXPECT_EQ(t.Registros()[0].X, 1.0);
          return t.Registros().Numero();
        }},
       {"\\Msl\\Obra\\T.trv", "0 -1 100 A\n", [](const char* r) {

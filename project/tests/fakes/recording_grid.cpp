@@ -112,6 +112,7 @@ GRID_EXPORT int NuevaOpcionMenuTitulo(const char* t) {
 #endif
 GRID_EXPORT void NombreFichero(const char* t) { Anotar("NombreFichero " + T(t)); }
 GRID_EXPORT void RellenarGrid(int f, int c, const char* t, const char* fuente) {
+  if (!std::getenv("FIELDORA_GRID_LOG")) return;  // the benchmarks' 500 000 cells
   Anotar("RellenarGrid " + std::to_string(f) + " " + std::to_string(c) + " " + T(t) + "|" + T(fuente));
 }
 GRID_EXPORT void ActualizarCelda(int f, int c, const char* t, const char* fuente) {
