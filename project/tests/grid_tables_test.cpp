@@ -2,6 +2,8 @@
 // write back (or not) through the recording grid library.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 
 #include "platform/testing/write_faults.h"
 #include "project/alignment_table.h"
@@ -248,6 +250,20 @@ TEST_F(GridTableEdits, SectionsAreReadRightThroughTheRebuiltIndex) {
   }
 }
 
+TEST_F(GridTableEdits, AnIndexThatCannotBeRebuiltIsDeletedAndSaidSo) {
+  const char* ruta = "\\Msl\\Obra\\T.trv";
+  root_.Write(ruta, "20 -1 101 A\n0 -1 100 A\n");
+  // The index's place is taken by a folder: it can be neither written nor deleted.
+  std::filesystem::create_directories(root_.Real("\\Msl\\Obra\\T.bin"));
+  Guion("editar 0 2 105\naceptar\n");
+  CTablaTransversales t(ruta);
+  t.Mostrar(0);
+  EXPECT_EQ(t.Grabar(), 0);
+  EXPECT_EQ(root_.Read(ruta), "   0.000   -1.000  100.000 A\n  20.000   -1.000  105.000 A\n") << "the sections are saved";
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"No se pudo rehacer el \xedndice de " + std::string(ruta) +
+                                               ": se ha borrado y se rehar\xe1 al leer las secciones"});
+}
+
 TEST_F(GridTableEdits, CancelWritesNothingAndKeepsWhatWasShown) {
   struct Caso {
     const char* ruta;
@@ -315,7 +331,8 @@ TEST_F(GridTableEdits, AFailedWriteKeepsTheFileAndSaysWhich) {
 
 TEST_F(GridTableEdits, ChoosingARowClosesTheBrowserForTheEditor) {
   root_.Write("\\Msl\\Obra\\E.eje", "0 0 0 100 0 0\n10 0 10 100 0 0\n");
-  root_.Write("\\Msl\\Obra\\R.ras", "0 100 0 0 0\n50 101 0 0 0\n");
+  // A line that is no vertex is no row of zeros.
+  root_.Write("\\Msl\\Obra\\R.ras", "0 100 0 0 0\n7\n50 101 0 0 0\n");
   Guion("pulsar 1\nborrar 0\n");
   CTablaEjes e("\\Msl\\Obra\\E.eje");
   e.Mostrar(1);
