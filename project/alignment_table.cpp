@@ -38,7 +38,7 @@ void CTablaEjes::Cargar() {
 
 void CTablaEjes::Mostrar(int modo) {
   VectorEje mostrados = registros_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [](CEnlaceGrid& e) {
     e.SetEtiqueta("EJES_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);
@@ -51,10 +51,9 @@ void CTablaEjes::Mostrar(int modo) {
   p.modo = modo;
   p.celdas = [this](CEnlaceGrid& e, int i) {
     RegistroEje& r = registros_[i];
-    int mensaje = 72;
-    r.Tipo = 0;
-    if (r.Parametro != 0.0) mensaje = 74, r.Tipo = 2;
-    else if (r.Radio != 0.0) mensaje = 73, r.Tipo = 1;
+    // The kind follows the record's values: clothoid, arc or straight.
+    r.Tipo = r.Parametro != 0.0 ? 2 : r.Radio != 0.0 ? 1 : 0;
+    const int mensaje = 72 + r.Tipo;
     double longitud = i + 1 < registros_.Numero() ? Redondeo3(registros_[i + 1].PK) - Redondeo3(r.PK) : 0.0;
     const std::string textos[] = {ObtenerMensaje(0, 9, mensaje), Texto3(r.PK), Texto3(r.X), Texto3(r.Y),
                                   Texto4(GonsAAngulo(gUnidadAngulos, r.Acimut)), Texto3(r.Parametro),

@@ -43,7 +43,7 @@ CTablaCodigos::CTablaCodigos() {
 void CTablaCodigos::Mostrar(int modo) {
   ListaCodigos codigos = registros_;
   ListaSimbolos simbolos = simbolos_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [](CEnlaceGrid& e) {
     e.SetEtiqueta("CODIGOS_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);

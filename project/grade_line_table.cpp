@@ -28,7 +28,7 @@ void CTablaRasantes::Cargar() {
 
 void CTablaRasantes::Mostrar(int modo) {
   CVectorBloques<ElementoRasante> mostrados = registros_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [](CEnlaceGrid& e) {
     e.SetEtiqueta("RASANTES_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);

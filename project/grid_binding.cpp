@@ -15,11 +15,11 @@ F Entrada(const CEnlaceGrid& e, const char* nombre) {
 }
 
 // The library splits some texts in place: it gets a copy of ours.
-template <class F, class... A>
-void ConCopia(const CEnlaceGrid& e, const char* nombre, const char* texto, A... antes) {
+template <class F>
+void ConCopia(const CEnlaceGrid& e, const char* nombre, const char* texto) {
   if (F f = Entrada<F>(e, nombre)) {
     std::string copia = texto ? texto : "";
-    f(antes..., copia.data());
+    f(copia.data());
   }
 }
 

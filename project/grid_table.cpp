@@ -45,7 +45,7 @@ void PrepararTablaGrid(CTablaGrid& tabla, const char* ruta) {
   plat::CopyBounded(tabla.CarpetaMensajes, sizeof tabla.CarpetaMensajes, gCarpetaMensajes);
 }
 
-void MostrarTablaGrid(CEnlaceGrid& enlace, CTablaGrid& tabla, const ShowingGrid& p) {
+void MostrarTablaGrid(CEnlaceGrid& enlace, CTablaGrid& tabla, const PasosTabla& p) {
   auto cursor = std::make_unique<CWaitCursor>();
   enlace.Iniciar(&tabla);
   if (!enlace.Cargado()) return;

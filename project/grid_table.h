@@ -36,7 +36,7 @@ void PrepararTablaGrid(CTablaGrid& tabla, const char* ruta);
 // settings (its tag among them), Campos, NumDeFilas, NombreFichero, every
 // cell, the modal grid, unloading. Nothing after Iniciar runs when the
 // library cannot be loaded.
-struct ShowingGrid {
+struct PasosTabla {
   std::function<void(CEnlaceGrid&)> ajustes;
   const ListaColumnas* columnas = nullptr;
   std::function<void(CEnlaceGrid&)> despuesCampos;
@@ -46,7 +46,7 @@ struct ShowingGrid {
   std::function<void(CEnlaceGrid&, int registro)> celdas;
   int modo = 0;
 };
-void MostrarTablaGrid(CEnlaceGrid& enlace, CTablaGrid& tabla, const ShowingGrid& pasos);
+void MostrarTablaGrid(CEnlaceGrid& enlace, CTablaGrid& tabla, const PasosTabla& pasos);
 
 // The numbers of the files and the screens.
 std::string Texto3(double v);

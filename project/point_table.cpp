@@ -30,7 +30,7 @@ void CTablaPuntos::Respaldar() {
 
 void CTablaPuntos::Mostrar(int modo) {
   mostrados_.reset();
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [this, modo](CEnlaceGrid& e) {
     e.NuevaOpcionMenuTitulo(ObtenerMensaje(0, 10, 55));
     e.SetEtiqueta("PUNTOS_GPS");

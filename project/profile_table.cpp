@@ -26,7 +26,7 @@ void CTablaLongitudinal::Cargar() {
 
 void CTablaLongitudinal::Mostrar(int modo) {
   CVectorBloques<PuntoPerfil> mostrados = registros_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [](CEnlaceGrid& e) {
     e.SetEtiqueta("LONGITUDINAL_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);

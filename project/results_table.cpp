@@ -29,7 +29,7 @@ void CTablaResultados::Cargar() {
 
 void CTablaResultados::Mostrar(int modo) {
   CVectorBloques<RegistroReplanteo> mostrados = registros_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [this](CEnlaceGrid& e) {
     e.SetEtiqueta("RESULTADOS_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);

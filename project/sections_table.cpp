@@ -37,7 +37,7 @@ void CTablaTransversales::Cargar() {
 void CTablaTransversales::Mostrar(int modo) {
   CVectorBloques<PuntoTransversal> mostrados = secciones_.Puntos();
   bool conFichero = ruta_[0] != '\0';
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [this, conFichero](CEnlaceGrid& e) {
     e.SetEtiqueta("TRANSVERSALES_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);

@@ -46,7 +46,7 @@ void CTablaPeraltes::Cargar() {
 
 void CTablaPeraltes::Mostrar(int modo) {
   CVectorBloques<RegistroPeralte> mostrados = registros_;
-  ShowingGrid p;
+  PasosTabla p;
   p.ajustes = [](CEnlaceGrid& e) {
     e.SetEtiqueta("PERALTES_GPS");
     e.SetEstadoTeclado(gConfiguracion.MostrarTeclado);
