@@ -75,6 +75,8 @@ void CTablaCodigos::Mostrar(int modo) {
 
 int CTablaCodigos::Grabar() {
   if (Modificado != 1) return 1;
+  // No library to write to: the surveyor was told so when the table opened.
+  if (!ruta_[0]) return 0;
   int ok = AvisarGrabacion(GrabarFicheroCodigos(registros_.Numero(), registros_, ruta_), ruta_);
   if (!rutaSimbolos_[0]) {
     char m[512];

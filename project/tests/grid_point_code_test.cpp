@@ -210,3 +210,18 @@ TEST_F(GridTableCodesTest, ALibraryThatIsNoBdcIsSavedWithoutSymbols) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTableCodes, WithoutALibraryTheTableIsEmptyAndWritesNothing) {
+  QuitarFicheroProyecto(kCodigos, kComponenteCodigos);
+  Guion("editar 0 0 NUEVO\naceptar\n");
+  CTablaCodigos t;
+  EXPECT_EQ(Boxes(), std::vector<std::string>{M(0, 10, 11)});
+  t.Mostrar(0);
+  EXPECT_EQ(De(Llamadas(), "NumDeFilas"), std::vector<std::string>{"NumDeFilas 1"});
+  EXPECT_EQ(t.Grabar(), 0);
+  EXPECT_EQ(Boxes().size(), 1u) << "no second message";
+}
+
+}  // namespace
