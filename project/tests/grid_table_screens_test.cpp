@@ -140,3 +140,46 @@ TEST_F(GridTableScreens, TheGridRefusesASecondCodeOfTheSameName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extra button of the grid screen (its template's id).
+constexpr int kBotonExtra = 1005;
+
+TEST_F(GridTableScreens, ASecondTableStartsFromAFreshLibrary) {
+  Biblioteca(".");
+  root_.Write("\\Msl\\Obra\\P.pun", "P1 1 2 3 ARB\n");
+  root_.Write("\\Msl\\Obra\\L.lon", "0 100 A\n");
+  struct Caso {
+    std::function<void()> mostrar;
+    bool boton;
+  } casos[] = {
+      {[] {
+         CTablaPuntos t("\\Msl\\Obra\\P.pun");
+         t.Mostrar(0);
+       },
+       true},
+      {[] {
+         CTablaLongitudinal t("\\Msl\\Obra\\L.lon");
+         t.Mostrar(0);
+       },
+       false},
+  };
+  for (const Caso& c : casos) {
+    au::Session sesion;
+    au::Script s;
+    s.Advance(400);
+    s.Do([&] {
+      HWND b = au::Control(kBotonExtra);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(IsWindowVisible(b) != FALSE, c.boton);
+      RECT r;
+      GetWindowRect(au::ActiveDialog(), &r);
+      au::ClickAt(r.left + 10, r.top + 10);
+    });
+    au::Run(std::move(s));
+    c.mostrar();
+  }
+}
+
+}  // namespace
