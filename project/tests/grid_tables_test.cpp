@@ -80,7 +80,7 @@ TEST_F(GridTableCells, AzimuthFollowsTheAngleUnitTheTangentStaysALength) {
 
 TEST_F(GridTableCells, CrownShowsOnlyWhenBothSidesAreMinusTwo) {
   const char* ruta = "\\Msl\\Obra\\P.per";
-  root_.Write(ruta, "0 -2.000 -2.000\n10 -2.000 1.500\n20 B B\n30 2.5 -2.000\n");
+  root_.Write(ruta, "0 -2.000 -2.000\n10 -2.000 1.500\n20.000 B\n30 2.5 -2.000\n");
   CTablaPeraltes t(ruta);
   t.Mostrar(0);
   auto l = Llamadas();
