@@ -129,7 +129,22 @@ int LeerFicheroPeraltes(CVectorBloques<RegistroPeralte>& v, const char* ruta) {
 int GrabarFicheroPeraltes(const char* ruta, const RegistroPeralte* r, int n) {
   return GrabarArray(ruta, r, n, kDatosPeralte);
 }
+int LeerFicheroPeraltesVector(CVectorBloques<RegistroPeralte>& v, const char* ruta) {
+  return Recorrer<RegistroPeralte>(ruta, kDatosPeralte, [&](RegistroPeralte p, int) {
+           if (EsCorona(p.Izquierdo) || EsCorona(p.Derecho) ||
+               plat::EqualsNoCase(p.Izquierdo, ObtenerMensaje(0, 4, 129))) {
+             std::strcpy(p.Izquierdo, "-2.000");
+             std::strcpy(p.Derecho, "-2.000");
+           }
+           return v.Anadir(p) >= 0;
+         })
+             ? 1
+             : 0;
+}
 int LeerFicheroRasante(ElementoRasante* r, const char* ruta) { return LeerArray(r, ruta, kDatosRasante); }
+int LeerFicheroRasanteVector(CVectorBloques<ElementoRasante>& v, const char* ruta) {
+  return LeerVector(v, ruta, kDatosRasante);
+}
 int GrabarFicheroRasante(const char* ruta, const ElementoRasante* r, int n) {
   return GrabarArray(ruta, r, n, kDatosRasante);
 }

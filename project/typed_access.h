@@ -28,8 +28,12 @@ int LeerFicheroPeraltes(RegistroPeralte* registros, const char* ruta);
 // The same appended to the vector, so no count bounds the read.
 int LeerFicheroPeraltes(CVectorBloques<RegistroPeralte>& registros, const char* ruta);
 int GrabarFicheroPeraltes(const char* ruta, const RegistroPeralte* registros, int n);
+// Appends the records that parse, a crown side made "-2.000" on both sides
+// as above; lines that are no record are left out.
+int LeerFicheroPeraltesVector(CVectorBloques<RegistroPeralte>& registros, const char* ruta);
 int LeerFicheroRasante(ElementoRasante* registros, const char* ruta);
 int GrabarFicheroRasante(const char* ruta, const ElementoRasante* registros, int n);
+int LeerFicheroRasanteVector(CVectorBloques<ElementoRasante>& registros, const char* ruta);
 int LeerFicheroLongitudinalArray(PuntoPerfil* registros, const char* ruta);
 int LeerFicheroLongitudinalIndice(PuntoPerfil* registros, const char* ruta);
 int LeerFicheroLongitudinal(CVectorBloques<PuntoPerfil>& registros, const char* ruta);

@@ -12,6 +12,8 @@
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
+#include "project/table_screen_hooks.h"
+#include "shell/screens/font_chooser.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ void InstalarDialogosProyecto() {
 void InstalarPantallasPrograma() {
   FijarPantallasAplicacion(Pantallas(nullptr));
   InstalarDialogosProyecto();
+  FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

@@ -6,27 +6,28 @@
   X(MenuComponentesProyecto) X(MenuSRCProyectados) X(MenuSRCGeograficos) X(MenuSRCGeocentricos)                \
   X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales) X(MenuTransformacionesGeodesicas)     \
   X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS) X(MenuInformacionSistema) X(MenuAcercaDe)   \
-  X(MenuGrabarEje)
+  X(MenuGrabarEje) X(MenuTablaCodigos) X(MenuTablaResultados) X(MenuTablaPuntos) X(MenuTablaEjes)                \
+  X(MenuTablaRasantes) X(MenuTablaLongitudinal) X(MenuTablaPeraltes)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X)                                                                         \
   X(MenuTomaDatos) X(MenuOpcionesReplanteo)                                                                   \
   X(MenuNuevoSistemaLocal) X(MenuSistemasLocales) X(MenuCargarSistemaLocal) X(MenuBorrarSistemaLocal)         \
-  X(MenuAplicarSistemaLocal) X(MenuSituarSistemaLocal) X(MenuSeleccionarCodigos) X(MenuTablaCodigos)          \
+  X(MenuAplicarSistemaLocal) X(MenuSituarSistemaLocal) X(MenuSeleccionarCodigos)          \
   X(MenuCodigosToma) X(MenuNuevaBibliotecaCodigos) X(MenuNuevoFicheroCodigos) X(MenuBorrarCodigos)            \
   X(MenuSonidos) X(MenuEcosonda) X(MenuDistanciometro) X(MenuVerSuperficie) X(MenuSeleccionarSuperficie)      \
   X(MenuBorrarSuperficie) X(MenuVerCartografia) X(MenuImportarDxf) X(MenuBorrarCacheDxf) X(MenuCapasShape)    \
-  X(MenuWms) X(MenuArbolCapas) X(MenuTablaResultados) X(MenuConvertirResultados) X(MenuSeleccionarResultados) \
-  X(MenuNuevoResultados) X(MenuBorrarResultados) X(MenuTablaPuntos) X(MenuVerPuntos)                          \
+  X(MenuWms) X(MenuArbolCapas) X(MenuConvertirResultados) X(MenuSeleccionarResultados) \
+  X(MenuNuevoResultados) X(MenuBorrarResultados) X(MenuVerPuntos)                          \
   X(MenuBaseLatitudLongitud) X(MenuTrasladarPuntos) X(MenuGirarPuntos) X(MenuMallaPuntos)                     \
   X(MenuSeleccionarPuntos) X(MenuNuevoPuntos) X(MenuImportarPuntos) X(MenuFormatoPuntos) X(MenuBorrarPuntos)  \
-  X(MenuTablaEjes) X(MenuVerEje) X(MenuTomarEje) X(MenuPuntosSobreEje) X(MenuEjeDePolilinea)                  \
-  X(MenuSeleccionarEje) X(MenuNuevoEje) X(MenuImportarEje) X(MenuBorrarEje) X(MenuTablaRasantes)              \
+  X(MenuVerEje) X(MenuTomarEje) X(MenuPuntosSobreEje) X(MenuEjeDePolilinea)                  \
+  X(MenuSeleccionarEje) X(MenuNuevoEje) X(MenuImportarEje) X(MenuBorrarEje)              \
   X(MenuVerRasante) X(MenuCotaRasante) X(MenuSeleccionarRasante) X(MenuNuevaRasante) X(MenuImportarRasante)   \
-  X(MenuBorrarRasante) X(MenuTablaLongitudinal) X(MenuVerLongitudinal) X(MenuSeleccionarLongitudinal)         \
+  X(MenuBorrarRasante) X(MenuVerLongitudinal) X(MenuSeleccionarLongitudinal)         \
   X(MenuNuevoLongitudinal) X(MenuBorrarLongitudinal) X(MenuArbolTransversales) X(MenuPanelTransversales)      \
   X(MenuNuevoModificados) X(MenuImportarModificados) X(MenuBorrarModificados) X(MenuSeccionSencilla)          \
-  X(MenuTablaPeraltes) X(MenuVerPeraltes) X(MenuSeleccionarPeraltes) X(MenuNuevoPeraltes)                     \
+  X(MenuVerPeraltes) X(MenuSeleccionarPeraltes) X(MenuNuevoPeraltes)                     \
   X(MenuBorrarPeraltes) X(MenuExportar) X(MenuCalculoPuntosEje) X(MenuPanelPosicion) X(MenuDistanciaPuntos)   \
   X(MenuVistaGrafica) X(MenuInterseccionLineas) X(MenuInterseccionRectaCirculo) X(MenuInterseccionCirculos)   \
   X(MenuPolaresRectangulares) X(MenuEstadoGPS)                                                               \

@@ -177,7 +177,7 @@ TEST_F(Menus, SurveyAndStakeOutNeedARoverOrAConfiguredReceiver) {
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuTablaPuntos, &MenuEstadoGPS}) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuEstadoGPS}) {
     plat::ClearRecordedMessageBoxes();
     m(nullptr, 0);
     ASSERT_EQ(Cajas().size(), 1u);

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "geodesy/job_crs_services.h"
-#include "gnss/library_module.h"
+#include "shell/library_module.h"
 #include "gnss/observation_file.h"
 #include "gnss/receiver_services.h"
 #include "gnss/receiver_systems.h"

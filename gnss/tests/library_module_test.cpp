@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "gnss/library_module.h"
+#include "shell/library_module.h"
 #include "gnss/tests/gnss_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gnss/library_module.h"
+#include "shell/library_module.h"
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
 #include "plugins/tests/program_files.h"

@@ -89,13 +89,24 @@ void Titulo(au::Script& s, bool aceptar) {
   });
 }
 
-}  // namespace
-
-TEST(TablaRejilla, EditsReachTheAdapterNormalisedAndBadNumbersNever) {
+// Each test's program root with the Spanish catalogues, and the library
+// loaded as the program loads it.
+class TablaRejilla : public ::testing::Test {
+ protected:
+  TablaRejilla() { shell_testing::InstallShippedCatalogues(root, "es"); }
+  // The table starts with the catalogues of that folder.
+  void Iniciar(Registro& r, const char* carpeta = "\\Msg\\es\\") {
+    plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, carpeta);
+    t.Fn<FnIniciar>(kExportIniciar)(&r);
+  }
   plat::testing::TempRoot root;
   shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
   Tabla t;
+};
+
+}  // namespace
+
+TEST_F(TablaRejilla, EditsReachTheAdapterNormalisedAndBadNumbersNever) {
   ASSERT_NE(t.h, nullptr);
   struct Caso {
     int columna;
@@ -132,10 +143,7 @@ TEST(TablaRejilla, EditsReachTheAdapterNormalisedAndBadNumbersNever) {
   }
 }
 
-TEST(TablaRejilla, EliminarFilaFromACallbackDeletesTheNamedRowsOnce) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
+TEST_F(TablaRejilla, EliminarFilaFromACallbackDeletesTheNamedRowsOnce) {
   struct Caso {
     const char* filas;
     std::vector<std::string> borradas;
@@ -145,7 +153,6 @@ TEST(TablaRejilla, EliminarFilaFromACallbackDeletesTheNamedRowsOnce) {
       {"5,3,3,0,99,x", {"borrada 2", "borrada 3"}, {"P1", "P2", "P4", "P6"}},
       {"7,80,120,64,", {}, {"P1", "P2", "P3", "P4", "P5", "P6"}},
   };
-  Tabla t;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.filas);
     au::Session sesion;
@@ -171,10 +178,8 @@ TEST(TablaRejilla, EliminarFilaFromACallbackDeletesTheNamedRowsOnce) {
   }
 }
 
-TEST(TablaRejilla, AMissingCatalogueShowsNoScreenAndChangesNothing) {
-  plat::testing::TempRoot root;
+TEST_F(TablaRejilla, AMissingCatalogueShowsNoScreenAndChangesNothing) {
   au::Session sesion;
-  Tabla t;
   Registro r;
   r.Modificado = 1;
   t.Preparar(r, 2, "\\Msg\\xx\\");
@@ -184,10 +189,7 @@ TEST(TablaRejilla, AMissingCatalogueShowsNoScreenAndChangesNothing) {
   EXPECT_EQ(plat::ui::ModalDepth(), 0);
 }
 
-TEST(TablaRejilla, TheScreenIsLaidOutInBothLanguagesAndOrientations) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  Tabla t;
+TEST_F(TablaRejilla, TheScreenIsLaidOutInBothLanguagesAndOrientations) {
   for (const char* idioma : {"es", "en"})
     for (auto [ancho, alto] : {std::pair{240, 320}, std::pair{320, 240}}) {
       SCOPED_TRACE(std::string(idioma) + " " + std::to_string(ancho));
@@ -214,11 +216,7 @@ TEST(TablaRejilla, TheScreenIsLaidOutInBothLanguagesAndOrientations) {
 
 // The program's measuring-screen flag is the program's: in the library's
 // screen Enter on a button still presses it.
-TEST(TablaRejilla, EnterPressesAButtonWhileTheProgramMeasures) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, EnterPressesAButtonWhileTheProgramMeasures) {
   au::Session sesion;
   Registro r;
   t.Preparar(r, 3, "\\Msg\\es\\");
@@ -239,11 +237,7 @@ TEST(TablaRejilla, EnterPressesAButtonWhileTheProgramMeasures) {
 
 // Undo gives a cell the value it had before its last edit, also when rows
 // above it were deleted in between.
-TEST(TablaRejilla, UndoFollowsItsRowPastADeleteAbove) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, UndoFollowsItsRowPastADeleteAbove) {
   au::Session sesion;
   Registro r;
   t.Preparar(r, 4, "\\Msg\\es\\");
@@ -267,11 +261,7 @@ TEST(TablaRejilla, UndoFollowsItsRowPastADeleteAbove) {
 
 // With the keyboard on, its OK reports the cell once even when the text is
 // the same; its Cancel reports nothing.
-TEST(TablaRejilla, TheKeyboardsOkReportsOnceAndItsCancelNothing) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, TheKeyboardsOkReportsOnceAndItsCancelNothing) {
   for (bool aceptar : {true, false}) {
     SCOPED_TRACE(aceptar);
     au::Session sesion;
@@ -313,10 +303,7 @@ TEST(TablaRejilla, TheKeyboardsOkReportsOnceAndItsCancelNothing) {
 // The library's keyboard and its search prompt, laid out in both languages
 // and orientations; the prompt's field opens the keyboard when tapped,
 // whatever the cells' keyboard state.
-TEST(TablaRejilla, TheKeyboardAndTheSearchPromptAreLaidOut) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  Tabla t;
+TEST_F(TablaRejilla, TheKeyboardAndTheSearchPromptAreLaidOut) {
   for (const char* idioma : {"es", "en"})
     for (auto [ancho, alto] : {std::pair{240, 320}, std::pair{320, 240}}) {
       SCOPED_TRACE(std::string(idioma) + " " + std::to_string(ancho));
@@ -358,15 +345,10 @@ TEST(TablaRejilla, TheKeyboardAndTheSearchPromptAreLaidOut) {
 
 // A colour cell shows its colour; picking another reports its number, and a
 // number outside the eight colours shows as it stands.
-TEST(TablaRejilla, AColourCellReportsThePickedColoursNumber) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, AColourCellReportsThePickedColoursNumber) {
   au::Session sesion;
   Registro r;
-  plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-  t.Fn<FnIniciar>(kExportIniciar)(&r);
+  Iniciar(r);
   std::string campos = "Codigo;0;0;0;1;0;0;0;Color;2;2;0;1;0;1;1;";
   t.Fn<FnCampos>(kExportCampos)(campos.data());
   t.Fn<FnNumDeFilas>(kExportNumDeFilas)(3);
@@ -399,15 +381,10 @@ TEST(TablaRejilla, AColourCellReportsThePickedColoursNumber) {
 // A colour read from the file shows as the cell's background with no text:
 // it is a value, so a column that needs one closes without a complaint and
 // no row is dropped.
-TEST(TablaRejilla, ColoursReadFromTheFileAreValuesOfTheirColumn) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, ColoursReadFromTheFileAreValuesOfTheirColumn) {
   au::Session sesion;
   Registro r;
-  plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-  t.Fn<FnIniciar>(kExportIniciar)(&r);
+  Iniciar(r);
   std::string campos = "Codigo;0;0;0;1;0;0;0;Color;2;2;0;1;0;1;1;";
   t.Fn<FnCampos>(kExportCampos)(campos.data());
   t.Fn<FnNumDeFilas>(kExportNumDeFilas)(2);
@@ -425,11 +402,7 @@ TEST(TablaRejilla, ColoursReadFromTheFileAreValuesOfTheirColumn) {
 
 // The read-only view keeps no cells: each comes from the queue by its
 // place, and a place past the queue is empty.
-TEST(TablaRejilla, TheReadOnlyViewServesTheQueueAndNothingPastIt) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, TheReadOnlyViewServesTheQueueAndNothingPastIt) {
   au::Session sesion;
   Registro r;
   t.Preparar(r, 3, "\\Msg\\es\\");
@@ -457,10 +430,7 @@ TEST(TablaRejilla, TheReadOnlyViewServesTheQueueAndNothingPastIt) {
 // A list column's choices: a code library's names sorted without case and,
 // for a choose-only list, the "none" choice last, which stores an empty
 // value; or the pieces of a ";" list as given.
-TEST(TablaRejilla, ListChoicesComeFromACodeLibraryOrAList) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
+TEST_F(TablaRejilla, ListChoicesComeFromACodeLibraryOrAList) {
   CargarCatalogoMensajes(0);
   IniciarTextosCodigos();
   ListaCodigos codigos;
@@ -483,13 +453,11 @@ TEST(TablaRejilla, ListChoicesComeFromACodeLibraryOrAList) {
       {"\\Msl\\c.bdc", 3, {"Arbol", "BORDE", "muro", ninguno}, 1, "editada 0 2 BORDE"},
       {"A;B;C", 2, {"A", "B", "C"}, 2, "editada 0 2 C"},
   };
-  Tabla t;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.origen);
     au::Session sesion;
     Registro r;
-    plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-    t.Fn<FnIniciar>(kExportIniciar)(&r);
+    Iniciar(r);
     std::string origen = c.origen;
     t.Fn<FnRellenarCombos>(kExportRellenarCombos)(2, origen.data(), c.estilo);
     std::string campos = "Nombre;0;0;0;1;0;0;0;X;0;1;3;1;0;1;1;Codigo;1;0;0;1;1;1;1;";
@@ -546,10 +514,7 @@ std::string LeerValor(const char* nombre) {
 // The stored widths give the columns theirs and bring the table back to its
 // row when the same file is shown; a short or damaged list leaves the other
 // columns measured. Closing stores the row and the widths again.
-TEST(TablaRejilla, StoredWidthsAndTheLastRowComeBackForTheSameFile) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
+TEST_F(TablaRejilla, StoredWidthsAndTheLastRowComeBackForTheSameFile) {
   struct Caso {
     const char* anchos;
     const char* fichero;
@@ -561,7 +526,6 @@ TEST(TablaRejilla, StoredWidthsAndTheLastRowComeBackForTheSameFile) {
       {"2,50,", "PUNTOS.PUN", {50, 0, 0}, 2},  // the name compared without case
       {"3,x,90,", "puntos.pun", {0, 0, 0}, 3},
   };
-  Tabla t;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.anchos);
     GuardarValor("PRUEBA_GPS", c.anchos);
@@ -592,15 +556,10 @@ TEST(TablaRejilla, StoredWidthsAndTheLastRowComeBackForTheSameFile) {
 
 // A read-only text column cuts a text over 25 characters to 20 and " ...";
 // a double tap shows it whole. One of 25 stays whole.
-TEST(TablaRejilla, LongReadOnlyTextsAreCutAndShownWhole) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, LongReadOnlyTextsAreCutAndShownWhole) {
   au::Session sesion;
   Registro r;
-  plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-  t.Fn<FnIniciar>(kExportIniciar)(&r);
+  Iniciar(r);
   std::string campos = "Info;0;0;0;0;0;1;1;Libre;0;0;0;1;1;1;1;";
   t.Fn<FnCampos>(kExportCampos)(campos.data());
   t.Fn<FnNumDeFilas>(kExportNumDeFilas)(3);
@@ -624,15 +583,10 @@ TEST(TablaRejilla, LongReadOnlyTextsAreCutAndShownWhole) {
 
 // Repeated elements: every row sharing a value is marked, one group is
 // counted, and deleting keeps the last row of the group.
-TEST(TablaRejilla, RepeatedElementsKeepTheLastRowOfEachGroup) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, RepeatedElementsKeepTheLastRowOfEachGroup) {
   au::Session sesion;
   Registro r;
-  plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-  t.Fn<FnIniciar>(kExportIniciar)(&r);
+  Iniciar(r);
   std::string campos = "Nombre;0;0;0;1;0;1;1;X;0;1;3;1;0;1;1;Y;0;1;3;1;0;1;1;";
   t.Fn<FnCampos>(kExportCampos)(campos.data());
   t.Fn<FnHabilitar>(kExportHabilitarMenuElementosRep)(1);
@@ -665,11 +619,7 @@ TEST(TablaRejilla, RepeatedElementsKeepTheLastRowOfEachGroup) {
 
 // The adapter acts on the open table from its callbacks: one cell changed,
 // the queue written again, the table closed as its OK would.
-TEST(TablaRejilla, CallbacksChangeCellsAndCloseTheTable) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, CallbacksChangeCellsAndCloseTheTable) {
   au::Session sesion;
   Registro r;
   t.Preparar(r, 3, "\\Msg\\es\\");
@@ -692,15 +642,10 @@ TEST(TablaRejilla, CallbacksChangeCellsAndCloseTheTable) {
 
 // SetImagen marks only the next cell of an image column that is queued: a
 // cell of another column in between leaves the mark, and it is used once.
-TEST(TablaRejilla, TheImageMarkGoesToTheNextImageCellOnly) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, TheImageMarkGoesToTheNextImageCellOnly) {
   au::Session sesion;
   Registro r;
-  plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-  t.Fn<FnIniciar>(kExportIniciar)(&r);
+  Iniciar(r);
   std::string campos = "Nombre;0;0;0;1;0;1;1;Foto;0;3;0;1;1;1;1;";
   t.Fn<FnCampos>(kExportCampos)(campos.data());
   t.Fn<FnNumDeFilas>(kExportNumDeFilas)(4);
@@ -749,11 +694,7 @@ int PixelesDe(int id, COLORREF color) {
 
 // The caption button draws its caption in its colour, in the disabled
 // colour once disabled, and is drawn again as it gains the focus.
-TEST(TablaRejilla, TheCaptionButtonRepaintsOnFocusAndEnable) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
-  Tabla t;
+TEST_F(TablaRejilla, TheCaptionButtonRepaintsOnFocusAndEnable) {
   au::Session sesion;
   Registro r;
   t.Preparar(r, 3, "\\Msg\\es\\");
@@ -779,10 +720,7 @@ TEST(TablaRejilla, TheCaptionButtonRepaintsOnFocusAndEnable) {
 
 // In the colour list, Ctrl with a page or arrow key ends the edit and moves
 // the grid's focus cell; without Ctrl the key moves in the list.
-TEST(TablaRejilla, CtrlWithAnArrowLeavesTheColourListForTheGrid) {
-  plat::testing::TempRoot root;
-  shell_testing::CatalogueGuard guard;
-  shell_testing::InstallShippedCatalogues(root, "es");
+TEST_F(TablaRejilla, CtrlWithAnArrowLeavesTheColourListForTheGrid) {
   struct Caso {
     UINT tecla;
     bool ctrl;
@@ -794,13 +732,11 @@ TEST(TablaRejilla, CtrlWithAnArrowLeavesTheColourListForTheGrid) {
       {VK_NEXT, true, CCellID(3, 1), "editada 0 1 5"},
       {VK_DOWN, false, CCellID(1, 1), "editada 0 1 6"},  // the next colour, chosen with Enter
   };
-  Tabla t;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.tecla) + (c.ctrl ? " ctrl" : ""));
     au::Session sesion;
     Registro r;
-    plat::CopyBounded(r.CarpetaMensajes, sizeof r.CarpetaMensajes, "\\Msg\\es\\");
-    t.Fn<FnIniciar>(kExportIniciar)(&r);
+    Iniciar(r);
     std::string campos = "Codigo;0;0;0;1;0;1;1;Color;2;2;0;1;1;1;1;";
     t.Fn<FnCampos>(kExportCampos)(campos.data());
     t.Fn<FnNumDeFilas>(kExportNumDeFilas)(4);

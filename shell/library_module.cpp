@@ -1,4 +1,4 @@
-#include "gnss/library_module.h"
+#include "shell/library_module.h"
 
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
