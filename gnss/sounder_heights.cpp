@@ -141,7 +141,7 @@ int CorregirAlturasSonda(const char* externo, const char* sonda, const char* des
   });
   if (std::fwrite(texto.data(), 1, texto.size(), salida.file()) != texto.size() || !salida.Commit()) {
     salida.Abort();
-    return kErrorFicheroDestino;
+    return kErrorEscrituraDestino;
   }
   if (corregidos) *corregidos = n;
   return kAlturasCorregidas;

@@ -9,7 +9,8 @@
 enum ResultadoAlturasSonda {
   kAlturasCorregidas = 1,
   kErrorFicheroExterno = -1,
-  kErrorFicheroDestino = -2,  // not created, not written or not renamed
+  kErrorFicheroDestino = -2,  // not created
+  kErrorEscrituraDestino = -5,  // not written whole or not renamed
   kErrorFicheroSonda = -3,
   kDestinoEsOrigen = -4,      // the destination is the external or the log file
 };

@@ -76,7 +76,7 @@ TEST_F(AlturasSonda, FailuresKeepEveryFileAsItWas) {
   {
     plat::testing::FileSizeLimit lleno(4);
     EXPECT_EQ(CorregirAlturasSonda("\\Msl\\externo.csv", "\\Msl\\tx01", "\\Msl\\destino.csv", &n),
-              kErrorFicheroDestino)
+              kErrorEscrituraDestino)
         << "a full disk";
   }
   EXPECT_EQ(Destino(), "earlier\n");
