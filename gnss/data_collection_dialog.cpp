@@ -2,7 +2,6 @@
 
 #include "platform/core/text.h"
 #include "shell/control_text.h"
-#include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
 
@@ -35,6 +34,6 @@ void CDlgTomaDatos::OnOK() {
   plat::CopyBounded(c.SufCodigo, sizeof c.SufCodigo, GetDlgItemText(kIdSufijo));
   c.ChekCodigo = IsDlgButtonChecked(kIdAdicionar) == BST_CHECKED ? 1 : 0;
   c.OrdenCodigos = IsDlgButtonChecked(kIdRecientes) == BST_CHECKED ? 1 : 0;
-  if (!GrabarConfiguracion(c)) return MensajeError(ObtenerMensaje(1, 5, 93));
-  CDlgBase::OnOK();
+  // The settings writer tells of a failed save itself; the screen stays.
+  if (GrabarConfiguracion(c)) CDlgBase::OnOK();
 }

@@ -5,7 +5,6 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "shell/control_text.h"
-#include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "shell/program_folders.h"
@@ -86,6 +85,7 @@ void CDlgSonidos::OnOK() {
     const int sel = listas_[e].GetCurSel();
     if (sel >= 0) plat::CopyBounded(eventos[e].ajuste, kLongitudSonido, listas_[e].GetLBText(sel));
   }
-  if (!GrabarConfiguracion(gConfiguracion)) return MensajeError(ObtenerMensaje(1, 5, 93));
+  // The settings writer tells of a failed save itself.
+  GrabarConfiguracion(gConfiguracion);
   CDlgBase::OnOK();
 }
