@@ -11,6 +11,7 @@
 #include "platform/core/msgbox.h"
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
+#include "platform/devices/serial_names.h"
 #include "shell/program_folders.h"
 
 CEnlaceDriverGPS gEnlaceDriverGPS;
@@ -135,6 +136,21 @@ int ListarPuertosCOM(CVectorBloques<PuertoCOM>* puertos) {
     LeerTexto(key, "friendlyname", p.nombreAmigable, sizeof p.nombreAmigable);
     LeerTexto(key, "Prefix", p.prefijo, sizeof p.prefijo);
     RegCloseKey(key);
+  }
+  // Nothing fills the active drivers here: the port table names the ports,
+  // each described by its device.
+  for (const auto& [nombre, dispositivo] : plat::devices::MappedSerialPorts()) {
+    bool listado = false;
+    for (int i = 0; i < puertos->Numero() && !listado; ++i) {
+      std::string_view n = (*puertos)[i].nombre;
+      listado = plat::EqualsNoCase(n.substr(0, n.find(':')), nombre);
+    }
+    if (listado) continue;
+    PuertoCOM p{};
+    plat::CopyBounded(p.nombre, sizeof p.nombre, nombre + ":");
+    plat::CopyBounded(p.nombreAmigable, sizeof p.nombreAmigable, dispositivo);
+    plat::CopyBounded(p.prefijo, sizeof p.prefijo, "COM");
+    puertos->Anadir(p);
   }
   return 1;
 }

@@ -145,6 +145,20 @@ int ConectarSonda() {
   return 1;
 }
 
+namespace {
+
+// Reopens the port handed over to the rangefinder, once.
+void DevolverPuerto(CDriverDistanciometro& d) {
+  if (d.marcaPuertoSonda != -1) {
+    ConectarSonda();
+  } else if (d.marcaPuertoReceptor != -1) {
+    GPSAbrirPuerto(d.marcaBluetooth != 0 ? 1 : 0);
+  }
+  d.marcaPuertoSonda = d.marcaPuertoReceptor = d.marcaBluetooth = -1;
+}
+
+}  // namespace
+
 int ConectarDistanciometro() {
   const RegistroConfiguracion& c = gConfiguracion;
   if (!c.DistanciometroMarca[0]) return 0;
@@ -179,6 +193,9 @@ int ConectarDistanciometro() {
                                      c.DistanciometroBitsParo);
     if (gDistanciometro->puertoAbierto) return 1;
   }
+  // The receiver or the sounder gets its port back now rather than stay cut
+  // off until the rangefinder is let go.
+  DevolverPuerto(*gDistanciometro);
   return 0;
 }
 
@@ -186,11 +203,7 @@ int DesconectarDistanciometro() {
   if (!gDistanciometro) return 1;
   if (gDistanciometro->puertoAbierto && gDistanciometro->CerrarPuerto()) gDistanciometro->puertoAbierto = 0;
   Sleep(500);
-  if (gDistanciometro->marcaPuertoSonda != -1) {
-    ConectarSonda();
-  } else if (gDistanciometro->marcaPuertoReceptor != -1) {
-    GPSAbrirPuerto(gDistanciometro->marcaBluetooth != 0 ? 1 : 0);
-  }
+  DevolverPuerto(*gDistanciometro);
   gDistanciometro->Descargar();
   delete gDistanciometro;
   gDistanciometro = nullptr;

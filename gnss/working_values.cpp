@@ -2,6 +2,7 @@
 
 #include "gnss/receiver_services.h"
 #include "platform/core/text.h"
+#include "shell/settings_record.h"
 
 double gPDOPMaximo = 30.0;
 int gSatelitesMinimos = 4;
@@ -12,6 +13,9 @@ double gVpMaximo = 0.04;
 int gSolucionesAceptadas = 1;
 double gDesfaseAntena = 0.0;
 char gNombreBase[64] = "-";
+ModoTrabajoReplanteo gModoTrabajoReplanteo{8, 4096, 4096};
+PuntoReferenciaReplanteo gPuntoReferenciaReplanteo{"", -99999999.0, -99999999.0, -99999999.0};
+PuntoReplanteado gUltimoPuntoReplanteado{-99999999.0, -99999999.0, -99999999.0};
 
 void IniciarValoresTrabajoGPS() {
   gPDOPMaximo = 30.0;
@@ -24,4 +28,8 @@ void IniciarValoresTrabajoGPS() {
   gAlturaAntena = 0.0;
   gDesfaseAntena = 0.0;
   plat::CopyBounded(gNombreBase, sizeof gNombreBase, "-");
+  const RegistroConfiguracion& c = gConfiguracion;
+  gModoTrabajoReplanteo = {c.RepPtModNum, c.RepPtModGrCer, c.RepPtModGrLej};
+  gPuntoReferenciaReplanteo = {"", -99999999.0, -99999999.0, -99999999.0};
+  gUltimoPuntoReplanteado = {-99999999.0, -99999999.0, -99999999.0};
 }

@@ -8,7 +8,12 @@
 #include "app/startup/job_properties_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "project/alignment_recording_screen.h"
+#include "gnss/data_collection_dialog.h"
+#include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_screen.h"
+#include "gnss/sounder_dialog.h"
+#include "gnss/sounds_dialog.h"
+#include "gnss/stakeout_options_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -55,6 +60,12 @@ void MenuPropiedadesProyecto(void* contexto, int) {
 void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(contexto); }
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
+void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
+// No stake-out kind from here: the work mode belongs to a stake-out screen.
+void MenuOpcionesReplanteo(void* contexto, int) { Abrir<CDlgOpcionesReplanteo>(contexto); }
+void MenuSonidos(void* contexto, int) { Abrir<CDlgSonidos>(contexto); }
+void MenuEcosonda(void* contexto, int) { Abrir<CDlgSonda>(contexto); }
+void MenuDistanciometro(void* contexto, int) { Abrir<CDlgDistanciometro>(contexto); }
 
 // The catalogue browsers, in management mode.
 template <class Navegador>

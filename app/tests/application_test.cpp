@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tests/app_fixture.h"
+#include "gnss/working_values.h"
 #include "platform/core/files.h"
 #include "platform/testing/write_faults.h"
 #include "project/job_file.h"
@@ -143,7 +144,10 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    root_.Write("\\Msl\\config.txt", std::string("Idioma=es\r\nUltimoProyecto=") + c.ultimo + "\r\n");
+    root_.Write("\\Msl\\config.txt", std::string("Idioma=es\r\nRepPtModNum=64\r\nRepPtModGrCer=4\r\nUltimoProyecto=") +
+                                          c.ultimo + "\r\n");
+    gPuntoReferenciaReplanteo = {"R", 1.0, 2.0, 3.0};
+    gUltimoPuntoReplanteado = {4.0, 5.0, 6.0};
     bool principal = false, inicio = false;
     PantallasAplicacion p;
     p.menuPrincipal = [&] { principal = true; };
@@ -155,6 +159,13 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
     gAvisoPerdidaDatos = 2;  // a silent receiver was noticed before this start
     EXPECT_EQ(EjecutarAplicacion("\\Fieldora.exe"), c.principal ? 1 : 0);
     EXPECT_EQ(gAvisoPerdidaDatos, 0) << "a receiver start may sound again";
+    // The stake-out codes come from the settings; no point is kept.
+    EXPECT_EQ(gModoTrabajoReplanteo.numerico, 64);
+    EXPECT_EQ(gModoTrabajoReplanteo.cercano, 4);
+    EXPECT_EQ(gModoTrabajoReplanteo.lejano, 4096);
+    EXPECT_STREQ(gPuntoReferenciaReplanteo.nombre, "");
+    EXPECT_EQ(gPuntoReferenciaReplanteo.x, -99999999.0);
+    EXPECT_EQ(gUltimoPuntoReplanteado.z, -99999999.0);
     EXPECT_EQ(inicio, c.inicio);
     EXPECT_EQ(principal, c.principal);
     if (!c.inicio) {
@@ -166,6 +177,7 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
     }
     gEnlaceDriverGPS.Descargar();
   }
+  gModoTrabajoReplanteo = {8, 4096, 4096};
 }
 
 TEST_F(Arranque, SeedingKeepsTheUsersFilesAndRefreshesTheCatalogues) {

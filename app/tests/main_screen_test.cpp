@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,12 @@ TEST_F(PantallaPrincipal, EachMenuButtonOpensItsMenuAndACommandRuns) {
     s.DismissPopup();
   }
   s.PressKey(VK_UP).PressKey(VK_UP).PressKey(VK_LEFT);
-  // A command whose screen is not in this build says so.
-  s.PressKey(VK_RETURN).ChoosePopup(M(1, 4, 113)).AnswerBox(IDOK, M(0, 11, 1));
+  // A command opens its screen over the main screen.
+  s.PressKey(VK_RETURN).ChoosePopup(M(1, 4, 113));
+  s.Do([&] {
+    EXPECT_NE(a::FindDialog(385), nullptr);
+    EndDialog(a::ActiveDialog(), IDCANCEL);
+  });
   s.Close().AnswerBox(IDYES, M(1, 4, 39));
   a::Run(std::move(s));
   dlg.DoModal();
@@ -70,7 +75,8 @@ TEST_F(PantallaPrincipal, JobCommandsOpenTheirScreens) {
     std::string texto;
     int plantilla;
   };
-  const Orden ordenes[] = {{M(1, 4, 111), 884}, {M(0, 7, 26), 895}, {M(0, 9, 10), 565}};
+  const Orden ordenes[] = {{M(1, 4, 111), 884}, {M(0, 7, 26), 895}, {M(0, 9, 10), 565}, {M(1, 4, 113), 385},
+                           {M(1, 4, 114), 150}, {M(1, 4, 121), 392}, {M(1, 4, 122), 451}, {M(1, 4, 123), 464}};
   std::vector<int> abiertas;
   a::Script s;
   for (const auto& o : ordenes) {
@@ -83,7 +89,7 @@ TEST_F(PantallaPrincipal, JobCommandsOpenTheirScreens) {
   a::Run(std::move(s));
   dlg.DoModal();
   EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
-  EXPECT_EQ(abiertas, (std::vector<int>{884, 895, 565}));
+  EXPECT_EQ(abiertas, (std::vector<int>{884, 895, 565, 385, 150, 392, 451, 464}));
 }
 
 struct CasoSalida {
@@ -180,6 +186,7 @@ TEST_F(PantallaPrincipal, AJobBlockThatCannotBeSavedIsReportedAndLeavingIsAsked)
 TEST_F(PantallaPrincipal, FixQualityChangesPlayTheirSounds) {
   Trabajo("Presa");
   root_.Write("\\Snd\\en\\better.wav", "RIFF");
+  std::filesystem::remove(root_.Real("\\Snd\\en\\worse.wav"));  // the shipped one, if seeded
   CDlgMenuPrincipal dlg;
   std::vector<std::string> sonidos;
   a::Script s;

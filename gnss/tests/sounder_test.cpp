@@ -103,7 +103,7 @@ TEST_F(Peripherals, RangefinderOnTheSounderPortHandsTheSounderOver) {
   EXPECT_EQ(std::string(d->registro).find("close"), std::string::npos) << "the receiver is not touched";
 }
 
-TEST_F(Peripherals, RangefinderThatNeverOpensKeepsThePortsClosed) {
+TEST_F(Peripherals, RangefinderThatNeverOpensGivesThePortBackAtOnce) {
   ControlGPSPrueba* d = Prueba();
   ASSERT_NE(d, nullptr);
   Carpeta("LD_Prueba");
@@ -118,9 +118,10 @@ TEST_F(Peripherals, RangefinderThatNeverOpensKeepsThePortsClosed) {
   EXPECT_EQ(ConectarDistanciometro(), 0);
   EXPECT_EQ(ld->aperturas - antes, 3);
   EXPECT_TRUE(Cajas().empty());
-  EXPECT_EQ(gPuertoLibretaReceptor, -1) << "the receiver port stays closed";
+  EXPECT_EQ(gPuertoLibretaReceptor, 1) << "the receiver has its port again";
+  EXPECT_STREQ(d->registro, "open COM1 -1 bt0;close 1;open COM1 -1 bt0;");
   EXPECT_EQ(DesconectarDistanciometro(), 1);
-  EXPECT_EQ(gPuertoLibretaReceptor, 1) << "and comes back with the disconnect";
+  EXPECT_STREQ(d->registro, "open COM1 -1 bt0;close 1;open COM1 -1 bt0;") << "given back once only";
   ld->fallosAntesDeAbrir = 0;
   gConfiguracion.DistanciometroMarca[0] = '\0';
   EXPECT_EQ(ConectarDistanciometro(), 0) << "no make";

@@ -68,4 +68,21 @@ std::string SerialDevicePath(std::string_view comName) {
   return "/dev/ttyS" + std::to_string(n - 1);
 }
 
+std::vector<std::pair<std::string, std::string>> MappedSerialPorts() {
+  std::vector<std::pair<std::string, std::string>> out;
+  HKEY key;
+  if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, SerialPortKey().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return out;
+  // Port names hold at most three digits.
+  for (int n = 1; n <= 999; ++n) {
+    char path[512] = {};
+    DWORD size = sizeof path - 1, type = 0;
+    if (RegQueryValueEx(key, ValueName(n).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(path), &size) ==
+            ERROR_SUCCESS &&
+        type == REG_SZ && path[0])
+      out.emplace_back(ValueName(n), path);
+  }
+  RegCloseKey(key);
+  return out;
+}
+
 }  // namespace plat::devices

@@ -3,6 +3,8 @@
 // the registry maps each name to a Linux device.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plat::devices {
 
@@ -17,5 +19,7 @@ void UnmapSerialPort(std::string_view comName);
 // The device for "COM<n>" or "COM<n>:" (any case): the table's entry, else
 // "/dev/ttyS<n-1>". Empty for a name that is not a port name.
 std::string SerialDevicePath(std::string_view comName);
+// The table's entries in port order: ("COM3", "/dev/ttyUSB0") ...
+std::vector<std::pair<std::string, std::string>> MappedSerialPorts();
 
 }  // namespace plat::devices
