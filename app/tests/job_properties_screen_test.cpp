@@ -214,12 +214,16 @@ TEST_F(PantallaPropiedades, TheSystemsButtonTakesTheChosenCodes) {
   EXPECT_EQ(pedidos, std::vector<std::string>{M(1, 9, 180) + "|25830"});
   EXPECT_STREQ(codigos.SRC, "25831");
 
-  // Without that screen the button says it is not there yet.
+  // Without that screen installed the button changes nothing.
   FijarDialogoSistemasProyecto({});
   ui::Script t;
-  t.Advance(800).Click(P::kIdCambiarSistemas).AnswerBox(IDOK, M(0, 11, 1)).Close();
+  t.Advance(800).Click(P::kIdCambiarSistemas).Do([] {
+    EXPECT_EQ(ui::Text(P::kIdDescripcion), P::DescribirSRC("25830", "5782"));
+  });
+  t.Close();
   Ejecutar(t, true);
   EXPECT_TRUE(ui::Failures().empty());
+  EXPECT_TRUE(plat::RecordedMessageBoxes().empty());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "crsui/area_tree_dialog.h"
 #include "crsui/crs_editor.h"
 #include "crsui/datum_editor.h"
 #include "crsui/ellipsoid_editor.h"
+#include "crsui/job_crs_dialog.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/shift_editors.h"
 #include "crsui/tests/crsui_fixture.h"
@@ -48,6 +50,7 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
     const char* nombre;
     std::function<std::unique_ptr<CDlgBase>(Registros&)> crear;
     bool navegador;
+    int espera = 0;  // ms before the picture: the screen's opening fill
   };
   const std::vector<Pantalla> pantallas = {
       {"browser", [](Registros&) { return std::make_unique<CDlgSRCEPSG>(2, "23030", 0); }, true},
@@ -60,6 +63,10 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
       {"utm", [](Registros& r) { return Editor<CDlgParametrosUTM>(&r.s); }, false},
       {"tm", [](Registros& r) { return Editor<CDlgParametrosTM>(&r.s); }, false},
       {"lambert-2sp", [](Registros& r) { return Editor<CDlgParametrosLambert2SP>(&r.s); }, false},
+      {"job-systems",
+       [](Registros&) { return std::make_unique<CDlgDatosSRC>("Datos del SRC", 0, 2, "25830", "1133", "5782", ""); },
+       false, 50},
+      {"area-tree", [](Registros&) { return std::make_unique<CDlgArea>("Spain"); }, false},
   };
   struct Forma {
     int ancho, alto;
@@ -70,11 +77,14 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
       sesion_.reset();
       sesion_.emplace(f.ancho, f.alto);
       shell_testing::InstallShippedCatalogues(epsg_.raiz, idioma);
+      epsg_.raiz.Write("\\Geo\\Countries.dat",
+                       epsg::Leer(std::string(FIELDORA_BIN_DIR) + "/resources/Geo/Countries.dat"));
       for (const Pantalla& p : pantallas) {
         SCOPED_TRACE(std::string(p.nombre) + " " + idioma + " " + f.nombre);
         Registros r;
         auto dlg = p.crear(r);
         ui::Script s;
+        if (p.espera) s.Advance(static_cast<std::uint64_t>(p.espera));
         if (p.navegador)
           s.Advance(N::kEsperaCarga + 50).SetText(N::kIdTexto, "23030").Click(N::kIdBuscar).Do([] { ui::ClickTreeItem(N::kIdArbol, "23030 : ED50 / UTM zone 30N", true); });
         s.Do([&] {
