@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "crsui/area_tree_dialog.h"
+#include "crsui/control_pair_editor.h"
 #include "crsui/crs_editor.h"
 #include "crsui/datum_editor.h"
 #include "crsui/ellipsoid_editor.h"
 #include "crsui/job_crs_dialog.h"
+#include "crsui/new_local_system_dialog.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/shift_editors.h"
 #include "crsui/tests/crsui_fixture.h"
@@ -26,6 +28,7 @@ struct Registros {
   DatumEPSG d;
   TransformacionDatumEPSG t, tv;
   SRCEPSG s;
+  CListaPuntosControl pares;
   Registros() {
     IniciarElipsoideEPSG(e);
     IniciarDatumEPSG(d);
@@ -34,6 +37,11 @@ struct Registros {
     tv.tipo = 0;
     IniciarSRCEPSG(s);
     s.tipo = 2;
+    CPuntoControl p;
+    p.FijarNombre("12");
+    p.FijarOrigen(440123.456, 4474567.891, 655.123);
+    p.FijarDestino(1123.456, 2234.567, 95.5);
+    pares.AnadirOActualizar(p);
   }
 };
 
@@ -67,6 +75,14 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
        [](Registros&) { return std::make_unique<CDlgDatosSRC>("Datos del SRC", 0, 2, "25830", "1133", "5782", ""); },
        false, 50},
       {"area-tree", [](Registros&) { return std::make_unique<CDlgArea>("Spain"); }, false},
+      {"new-local-system", [](Registros&) { return std::make_unique<CDlgNuevoSistemaLocal>(); }, false},
+      {"control-pair",
+       [](Registros& r) {
+         auto d = std::make_unique<CDlgParPuntos>();
+         d->lista = &r.pares;
+         return d;
+       },
+       false},
   };
   struct Forma {
     int ancho, alto;
