@@ -127,6 +127,11 @@ void CDlgParPuntos::OnOK() {
   if (texto.empty()) return MensajeSimple(ObtenerMensaje(1, 1, 126));
   char nombre[kLongitudNombrePunto + 1];
   if (!NombrePar(texto.c_str(), nombre, sizeof nombre)) return MensajeSimple(ObtenerMensaje(1, 1, 226));
+  CPuntoControl prueba;
+  prueba.FijarNombre(nombre);
+  for (int i = 0; i + 1 < lista->Numero(); ++i)
+    if (i != propio && plat::EqualsNoCase(lista->Elemento(i).Nombre(), prueba.Nombre()))
+      return MensajeSimple(ObtenerMensaje(1, 1, 237));
   // Every field is read before anything is stored, so a refused number
   // leaves the pair as it was.
   const int ids[6] = {kIdXOrigen, kIdYOrigen, kIdZOrigen, kIdXDestino, kIdYDestino, kIdZDestino};

@@ -22,6 +22,9 @@ class CDlgParPuntos : public CDlgBase {
   bool sinControles = false;
   CListaPuntosControl* lista = nullptr;
   bool botonesElegir = true;
+  // The pair the edited copy stands for, whose name it may keep (-1: none);
+  // any other pair's name is refused.
+  int propio = -1;
 
   // The name as a pair keeps it: blanks and tabs made '_' (the control-point
   // line of a file is blank-separated); false for a name that cannot be kept.

@@ -5,12 +5,13 @@
   X(MenuNuevoProyecto) X(MenuSeleccionarProyecto) X(MenuPropiedadesProyecto) X(MenuOpciones) X(MenuUnidades) \
   X(MenuComponentesProyecto) X(MenuSRCProyectados) X(MenuSRCGeograficos) X(MenuSRCGeocentricos)                \
   X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales) X(MenuTransformacionesGeodesicas)     \
-  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS)
+  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS) X(MenuNuevoSistemaLocal)           \
+  X(MenuSistemasLocales)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X)                                                                         \
   X(MenuTomaDatos) X(MenuOpcionesReplanteo)                                                                   \
-  X(MenuNuevoSistemaLocal) X(MenuSistemasLocales) X(MenuCargarSistemaLocal) X(MenuBorrarSistemaLocal)         \
+  X(MenuCargarSistemaLocal) X(MenuBorrarSistemaLocal)         \
   X(MenuAplicarSistemaLocal) X(MenuSituarSistemaLocal) X(MenuSeleccionarCodigos) X(MenuTablaCodigos)          \
   X(MenuCodigosToma) X(MenuNuevaBibliotecaCodigos) X(MenuNuevoFicheroCodigos) X(MenuBorrarCodigos)            \
   X(MenuSonidos) X(MenuEcosonda) X(MenuDistanciometro) X(MenuVerSuperficie) X(MenuSeleccionarSuperficie)      \
