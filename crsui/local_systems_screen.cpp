@@ -29,8 +29,8 @@ const int kBotonesPares[] = {CDlgSistemasLocales::kIdEditar, CDlgSistemasLocales
                              CDlgSistemasLocales::kIdEliminar, CDlgSistemasLocales::kIdFicheroOrigen,
                              CDlgSistemasLocales::kIdFicheroDestino};
 
-// Landscape: the pair commands stand right of the list; the parameters take
-// two columns, each label over its field.
+// Landscape: the pair commands stand right of the list; the parameters keep
+// one row each, closer together.
 std::vector<LugarControl> LugaresApaisados() {
   using D = CDlgSistemasLocales;
   std::vector<LugarControl> l = {
@@ -39,13 +39,12 @@ std::vector<LugarControl> LugaresApaisados() {
       {D::kIdPares, 3, 39, 120, 98},        {D::kIdErrores, 126, 39, 57, 98},
       {D::kIdEditar, 126, 39, 57, 14},      {D::kIdInsertar, 126, 56, 57, 14},
       {D::kIdEliminar, 126, 73, 57, 14},    {D::kIdFicheroOrigen, 126, 96, 57, 14},
-      {D::kIdFicheroDestino, 126, 113, 57, 14}, {D::kIdGrupoParametros, 3, 38, 180, 100},
+      {D::kIdFicheroDestino, 126, 113, 57, 14}, {D::kIdGrupoParametros, 3, 38, 180, 101},
   };
   for (int k = 0; k < kCamposParametros; ++k) {
-    const int columna = k < 5 ? 0 : 1, fila = k < 5 ? k : k - 5;
-    const int x = columna ? 96 : 7, y = 45 + 18 * fila;
-    l.push_back({D::kIdEtiqueta0 + 2 * k, x, y, 84, 8});
-    l.push_back({D::kIdCampo0 + 2 * k, x, y + 8, 84, 10});
+    const int y = 40 + 11 * k;
+    l.push_back({D::kIdEtiqueta0 + 2 * k, 7, y + 1, 70, 9});
+    l.push_back({D::kIdCampo0 + 2 * k, 79, y, 101, 10});
   }
   return l;
 }

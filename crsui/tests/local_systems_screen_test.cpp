@@ -25,6 +25,7 @@
 #include "project/file_browser_screen.h"
 #include "project/job_crs.h"
 #include "project/job_file.h"
+#include "platform/testing/screen_layout.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -493,6 +494,65 @@ TEST_F(SistemasLocales, RowsAreRemovedByPositionAndNamesStayUnique) {
   Cancelar(s);
   s.AnswerBox(IDYES, M(1, 1, 163));
   Correr(dlg, s);
+  EXPECT_TRUE(ui::Failures().empty());
+}
+
+// Each view of the screen, and the typed parameters, in both languages and
+// orientations.
+TEST_F(SistemasLocales, EveryViewFitsBothOrientationsAndLanguages) {
+  struct Forma {
+    int ancho, alto;
+    const char* nombre;
+  } formas[] = {{240, 320, "portrait"}, {320, 240, "landscape"}};
+  // The pairs come in a file: the file browser's tree is another screen's.
+  {
+    CListaPuntosControl l;
+    ASSERT_TRUE(l.CargarFichero("\\Msl\\obra\\src.pun", false));
+    ASSERT_TRUE(l.CargarFichero("\\Msl\\obra\\dst.pun", true));
+    CHelmert2D1DPendientes m(&l);
+    ASSERT_TRUE(m.Ajustar());
+    ASSERT_TRUE(m.GrabarFichero("\\Msl\\obra\\slopes.ntr"));
+  }
+  for (const char* idioma : {"es", "en"}) {
+    for (const Forma& f : formas) {
+      sesion_.reset();
+      sesion_.emplace(f.ancho, f.alto);
+      shell_testing::InstallShippedCatalogues(epsg_.raiz, idioma);
+      const std::string sufijo = std::string("-") + idioma + "-" + f.nombre + ".png";
+      auto Comprobar = [&](ui::Script& s, const std::string& nombre) {
+        s.Do([&, nombre] {
+          SCOPED_TRACE(nombre + sufijo);
+          EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), f.ancho, f.alto), std::vector<std::string>{});
+        });
+        s.Capture(std::string(FIELDORA_BIN_DIR) + "/screen-local-systems-" + nombre + sufijo);
+      };
+      {
+        S dlg(nullptr, 1, 0, "\\Msl\\obra\\slopes.ntr");
+        ui::Script s;
+        s.Do([] {
+          EXPECT_EQ(Filas(S::kIdPares), 6);
+          ui::ClickListRow(S::kIdPares, 0);
+        });
+        Comprobar(s, "pairs");
+        s.Click(S::kIdVerErrores);
+        Comprobar(s, "errors");
+        s.Click(S::kIdVerParametros);
+        Comprobar(s, "parameters");
+        s.Click(S::kIdVerPuntos).Click(S::kIdEditar);
+        s.Do([&] { EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), f.ancho, f.alto), std::vector<std::string>{}); });
+        Cancelar(s);
+        Cancelar(s);
+        Correr(dlg, s);
+      }
+      {
+        S dlg(nullptr, 9, 1, "");
+        ui::Script s;
+        Comprobar(s, "typed");
+        Cancelar(s);
+        Correr(dlg, s);
+      }
+    }
+  }
   EXPECT_TRUE(ui::Failures().empty());
 }
 
