@@ -374,6 +374,36 @@ TEST_F(SistemasLocales, TypedParametersAreCheckedWrittenAndReadBack) {
   EXPECT_EQ(otra.Tipo(), 5);
 }
 
+// An affine system given by parameters cannot be typed: its file's values
+// are shown under their labels and written again as they were.
+TEST_F(SistemasLocales, AnAffineSystemByParametersIsWrittenAsItsFileGaveIt) {
+  CAfin2D afin(1000.0, -2000.0, 0.001, 0.0002, 1.0001, 0.9999);
+  ASSERT_TRUE(afin.GrabarFicheroVacio("\\Msl\\obra\\affine.ntr"));
+  S dlg(nullptr, 0, 0, "\\Msl\\obra\\affine.ntr");
+  ui::Script s;
+  s.Do([] {
+    EXPECT_EQ(ui::Text(S::kIdEtiqueta0 + 2 * 4), M(1, 1, 227));
+    EXPECT_EQ(ui::Text(S::kIdEtiqueta0 + 2 * 3), M(1, 2, 113) + " (\xB0 ' '')");
+    EXPECT_EQ(ui::Text(S::kIdCampo0).substr(0, 10), "1000.00000");
+    EXPECT_TRUE(GetWindowLong(ui::Control(S::kIdCampo0), GWL_STYLE) & ES_READONLY);
+  });
+  Guardar(s, "affine2");
+  s.AnswerBox(IDOK, M(1, 8, 69));
+  EXPECT_EQ(Correr(dlg, s), IDOK);
+  EXPECT_EQ(dlg.Tipo(), 2);
+  int tipo = -1;
+  bool porParametros = false;
+  CListaPuntosControl puntos;
+  CVectorBloques<double> directos(128), inversos(128);
+  ASSERT_TRUE(LeerFicheroTransformacion(&tipo, &porParametros, &puntos, &directos, &inversos,
+                                        "\\Msl\\obra\\affine2.ntr"));
+  EXPECT_EQ(tipo, 2);
+  const double esperados[6] = {1000.0, -2000.0, 0.001, 0.0002, 1.0001, 0.9999};
+  ASSERT_EQ(directos.Numero(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(directos.Elemento(i), esperados[i], 1e-9) << i;
+  EXPECT_TRUE(ui::Failures().empty());
+}
+
 TEST_F(SistemasLocales, SavedUnderTheJobsNameItIsActiveAndCancelKeepsWhatWasActive) {
   // Something active before: Cancel leaves it.
   LocalizacionActivaGuardada antes{0, {5.0, 6.0}, {-5.0, -6.0}};
