@@ -203,6 +203,14 @@ TEST_F(DatosSRC, TheAreaFilterIsSavedAndFavouritesAreKeptPerArea) {
     EXPECT_NE(Ajustes().find("Pais=Spain\n"), std::string::npos);
     EXPECT_EQ(ArbolSts(), std::vector<std::string>{});
   });
+  // The browsers now open on that area.
+  s.Click(D::kIdElegirSRC).Advance(N::kEsperaCarga + 50).Do([] {
+    EXPECT_EQ(Indice(N::kIdBuscarPor), 2);
+    EXPECT_EQ(ui::Text(N::kIdTexto), "Spain");
+    EXPECT_FALSE(Hijos().empty());
+  });
+  Cancelar(s);
+  s.Do([] { EXPECT_EQ(ui::Text(D::kIdSRC), "25830 : ETRS89 / UTM zone 30N"); });
   // Names that would leave the area folder or do not fit are refused and
   // nothing is made.
   for (const std::string& malo : {std::string("a\\b"), std::string(".."), std::string("tab\there"),
