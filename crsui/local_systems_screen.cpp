@@ -160,8 +160,10 @@ void CDlgSistemasLocales::EtiquetarParametros() {
 
 void CDlgSistemasLocales::PonerTextos(const std::vector<std::string>& textos) {
   textos_ = textos;
-  for (int k = 0; k < kCamposParametros; ++k)
-    SetDlgItemText(kIdCampo0 + 2 * k, k < static_cast<int>(textos.size()) ? textos[static_cast<std::size_t>(k)].c_str() : "");
+  for (int k = 0; k < kCamposParametros; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    SetDlgItemText(kIdCampo0 + 2 * k, i < textos.size() ? textos[i].c_str() : "");
+  }
 }
 
 void CDlgSistemasLocales::Columnas() {
@@ -176,8 +178,10 @@ void CDlgSistemasLocales::Columnas() {
     const bool plano = TipoPlano(tipo_);
     const int origen[3] = {178, 179, 180}, destino[3] = {181, 182, 183}, residuo[3] = {172, 173, 174};
     for (const int* g : {origen, destino})
-      for (int e = 0; e < (plano ? 2 : 3); ++e) lista_.InsertColumn(c++, ObtenerMensaje(1, 1, g[e]), LVCFMT_LEFT, 85);
-    for (int e = 0; e < (plano ? 2 : 3); ++e) lista_.InsertColumn(c++, ObtenerMensaje(1, 8, residuo[e]), LVCFMT_LEFT, 85);
+      for (int e = 0; e < (plano ? 2 : 3); ++e)
+        lista_.InsertColumn(c++, ObtenerMensaje(1, 1, g[e]), LVCFMT_LEFT, 85);
+    for (int e = 0; e < (plano ? 2 : 3); ++e)
+      lista_.InsertColumn(c++, ObtenerMensaje(1, 8, residuo[e]), LVCFMT_LEFT, 85);
   }
   while (errores_.DeleteColumn(0)) {
   }
@@ -236,7 +240,8 @@ bool CDlgSistemasLocales::Ajustar(const std::string& ruta, bool informe) {
   PonerTextos(a.textos);
   errores_.DeleteAllItems();
   const int fila = errores_.InsertItem(0, a.errores.empty() ? "" : a.errores[0].c_str());
-  for (std::size_t i = 1; i < a.errores.size(); ++i) errores_.SetItemText(fila, static_cast<int>(i), a.errores[i].c_str());
+  for (std::size_t i = 1; i < a.errores.size(); ++i)
+    errores_.SetItemText(fila, static_cast<int>(i), a.errores[i].c_str());
   if (ruta.empty()) return true;
   bool escrito;
   if (informe) {
@@ -262,7 +267,8 @@ bool CDlgSistemasLocales::GrabarTecleados(const std::string& ruta) {
     if (malo >= 0) {
       if (vacio) {
         char t[256];
-        std::snprintf(t, sizeof t, ObtenerMensaje(1, 1, 164), EtiquetasCampos(tipo_)[static_cast<std::size_t>(malo)].c_str());
+        const std::string etiqueta = EtiquetasCampos(tipo_)[static_cast<std::size_t>(malo)];
+        std::snprintf(t, sizeof t, ObtenerMensaje(1, 1, 164), etiqueta.c_str());
         MensajeSimple(t);
       }
       return false;

@@ -155,7 +155,9 @@ Esperado Modelo(int tipo, CListaPuntosControl& l) {
     case 4: {
       auto* t = new CTraslaciones(&l, tipo == 0 ? kTraslacionPlana : kTraslacionEspacial);
       m.reset(t);
-      textos = [t, tipo] { return Textos(tipo == 0 ? 2 : 3, [t](char** b) { t->TextosParametros(b[0], b[1], b[2]); }); };
+      textos = [t, tipo] {
+        return Textos(tipo == 0 ? 2 : 3, [t](char** b) { t->TextosParametros(b[0], b[1], b[2]); });
+      };
       break;
     }
     case 1: {
@@ -467,7 +469,8 @@ TEST_F(SistemasLocales, TheReportIsWrittenInEitherLanguage) {
 
 TEST_F(SistemasLocales, GeographicPointsBecomeSourcesWithoutAFile) {
   ASSERT_EQ(PrepararSistemasGPS("25830", "1149", "", ""), 1);
-  epsg_.raiz.Write("\\Msl\\obra\\obs.w84", "P1,40 24 0.48 N,3 42 13.68 W,700.0,\nP2,40 24 3.00 N,3 42 10.00 W,701.0,x\n");
+  epsg_.raiz.Write("\\Msl\\obra\\obs.w84",
+                   "P1,40 24 0.48 N,3 42 13.68 W,700.0,\nP2,40 24 3.00 N,3 42 10.00 W,701.0,x\n");
   epsg_.raiz.Write("\\Msl\\obra\\obst.pun", "P1 100 200 50\n");
   S dlg(nullptr, 4, 0, "");
   ui::Script s;
@@ -569,7 +572,9 @@ TEST_F(SistemasLocales, EveryViewFitsBothOrientationsAndLanguages) {
         s.Click(S::kIdVerParametros);
         Comprobar(s, "parameters");
         s.Click(S::kIdVerPuntos).Click(S::kIdEditar);
-        s.Do([&] { EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), f.ancho, f.alto), std::vector<std::string>{}); });
+        s.Do([&] {
+          EXPECT_EQ(plat::testing::LayoutFaults(ui::ActiveDialog(), f.ancho, f.alto), std::vector<std::string>{});
+        });
         Cancelar(s);
         Cancelar(s);
         Correr(dlg, s);
