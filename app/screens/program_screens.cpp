@@ -9,6 +9,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "crsui/job_crs_dialog.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
@@ -56,7 +57,8 @@ int ElegirFichero(char* ruta, const char* carpeta, const char* extension, bool g
 }
 
 // The job life cycle's file browser and properties screen (in its mode for
-// a new job), and the components screen's file browser.
+// a new job), the properties' coordinate-system screen, and the components
+// screen's file browser.
 void InstalarDialogosProyecto() {
   DialogosProyecto d;
   d.seleccionarFichero = ElegirFichero;
@@ -66,6 +68,14 @@ void InstalarDialogosProyecto() {
     return dlg.DoModal() == IDOK;
   };
   FijarDialogosProyecto(std::move(d));
+  // The job's systems: a projected CRS, so the kind is fixed.
+  FijarDialogoSistemasProyecto([](const char* titulo, CodigosSRC& codigos) {
+    CDlgDatosSRC dlg(titulo, 1, 2, codigos.SRC, codigos.Transformacion, codigos.SRCVertical,
+                     codigos.TransformacionVertical);
+    if (dlg.DoModal() != IDOK) return false;
+    codigos = dlg.Codigos();
+    return true;
+  });
   DialogosComponentes c;
   c.seleccionarFichero = ElegirFichero;
   FijarDialogosComponentes(std::move(c));

@@ -167,10 +167,7 @@ void CDlgPropiedadesProyecto::MostrarSistemas() {
 }
 
 void CDlgPropiedadesProyecto::CambiarSistemas() {
-  if (!Dialogo()) {
-    MensajeInformacion(ObtenerMensaje(0, 11, 1));
-    return;
-  }
+  if (!Dialogo()) return;
   CodigosSRC elegidos = codigos_;
   if (!Dialogo()(ObtenerMensaje(1, 9, 180), elegidos)) return;
   codigos_ = elegidos;

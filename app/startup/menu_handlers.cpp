@@ -7,13 +7,17 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/epsg_browsers.h"
-#include "project/alignment_recording_screen.h"
+#include "crsui/local_systems_screen.h"
+#include "crsui/new_local_system_dialog.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_screen.h"
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
+#include "project/alignment_recording_screen.h"
+#include "project/current_job.h"
+#include "project/file_browser_screen.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -84,6 +88,24 @@ void MenuTransformacionesGeodesicas(void* contexto, int) { Navegar<CDlgTransform
 void MenuTransformacionesVerticales(void* contexto, int) { Navegar<CDlgTransformacionesEPSG>(contexto, 0); }
 void MenuElipsoides(void* contexto, int) {
   CDlgElipsoidesEPSG dlg("", 0, Principal(contexto));
+  dlg.DoModal();
+}
+
+// A new local system: its model and mode first.
+void MenuNuevoSistemaLocal(void* contexto, int) {
+  CDlgNuevoSistemaLocal nuevo(Principal(contexto));
+  if (nuevo.DoModal() != IDOK) return;
+  CDlgSistemasLocales dlg(Principal(contexto), nuevo.tipo, nuevo.modo, "");
+  dlg.DoModal();
+}
+
+// A local system from its file, picked in the job's folder.
+void MenuSistemasLocales(void* contexto, int) {
+  char nombre[CDlgSeleccionFichero::kLongitudRuta] = {}, ruta[CDlgSeleccionFichero::kLongitudRuta] = {};
+  if (!SeleccionarFichero(nombre, ruta, "", "ntr", CDlgSeleccionFichero::kModoAbrir, ObtenerMensaje(1, 2, 37), 0,
+                          gCarpetaProyecto))
+    return;
+  CDlgSistemasLocales dlg(Principal(contexto), 1, 0, ruta);
   dlg.DoModal();
 }
 

@@ -32,12 +32,12 @@
   X(MenuOpcionesReplanteo)            \
   X(MenuSonidos)                      \
   X(MenuEcosonda)                     \
-  X(MenuDistanciometro)
+  X(MenuDistanciometro)               \
+  X(MenuNuevoSistemaLocal)            \
+  X(MenuSistemasLocales)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuNuevoSistemaLocal)            \
-  X(MenuSistemasLocales)              \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
   X(MenuAplicarSistemaLocal)          \

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/program_screens.h"
+#include "app/startup/application.h"
+#include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "app/tests/app_fixture.h"
+#include "crsui/epsg_browser.h"
+#include "crsui/job_crs_dialog.h"
 #include "platform/automation/automation.h"
 #include "platform/core/files.h"
 #include "platform/ui/controls.h"
@@ -214,12 +219,57 @@ TEST_F(PantallaPropiedades, TheSystemsButtonTakesTheChosenCodes) {
   EXPECT_EQ(pedidos, std::vector<std::string>{M(1, 9, 180) + "|25830"});
   EXPECT_STREQ(codigos.SRC, "25831");
 
-  // Without that screen the button says it is not there yet.
+  // Without that screen installed the button changes nothing.
   FijarDialogoSistemasProyecto({});
   ui::Script t;
-  t.Advance(800).Click(P::kIdCambiarSistemas).AnswerBox(IDOK, M(0, 11, 1)).Close();
+  t.Advance(800).Click(P::kIdCambiarSistemas).Do([] {
+    EXPECT_EQ(ui::Text(P::kIdDescripcion), P::DescribirSRC("25830", "5782"));
+  });
+  t.Close();
   Ejecutar(t, true);
   EXPECT_TRUE(ui::Failures().empty());
+  EXPECT_TRUE(plat::RecordedMessageBoxes().empty());
+}
+
+// The program's own coordinate-system screen: its choice reaches the job
+// file with the properties' OK, and a Cancel there hands back nothing.
+TEST_F(PantallaPropiedades, TheProgramsSystemsScreenPutsItsCodesIntoTheJob) {
+  using D = CDlgDatosSRC;
+  using N = CDlgNavegadorEPSG;
+  InstalarPantallasPrograma();
+  ui::Script s;
+  s.Advance(800).Click(P::kIdCambiarSistemas).Advance(50).Do([] {
+    EXPECT_EQ(plat::ui::DialogTemplateId(ui::ActiveDialog()), D::kPlantilla);
+    EXPECT_FALSE(ui::IsVisible(D::kIdTipo));
+    EXPECT_EQ(ui::Text(D::kIdSRC), "32630 : WGS 84 / UTM zone 30N");
+  });
+  // Cancel: the job keeps its systems.
+  s.ClickAt(10, 10).Do([] { EXPECT_EQ(ui::Text(P::kIdDescripcion), P::DescribirSRC("32630", "")); });
+  s.Click(P::kIdCambiarSistemas).Advance(50).Click(D::kIdElegirSRC).Advance(N::kEsperaCarga + 50);
+  s.SetText(N::kIdTexto, "25830").Click(N::kIdBuscar).Do([] {
+    ui::ClickTreeItem(N::kIdArbol, "25830 : ETRS89 / UTM zone 30N");
+  });
+  TocarAceptar(s);
+  s.Click(D::kIdElegirTD).Advance(N::kEsperaCarga + 50).SelectCombo(N::kIdOrigen, 0).SelectCombo(N::kIdBuscarPor, 0);
+  s.SetText(N::kIdTexto, "1149").Click(N::kIdBuscar).Do([] {
+    ui::ClickTreeItem(N::kIdArbol, "1149 : ETRS89 to WGS 84 (1)");
+  });
+  TocarAceptar(s);
+  TocarAceptar(s);
+  s.Do([] { EXPECT_EQ(ui::Text(P::kIdDescripcion), P::DescribirSRC("25830", "")); });
+  // The job's empty local-system files would not load.
+  s.SelectCombo(P::kIdSistemaLocal, 0);
+  TocarAceptar(s);
+  EXPECT_EQ(Ejecutar(s, false), IDOK) << ::testing::PrintToString(Cajas());
+  SistemaCoordenadasProyecto leido;
+  IniciarSistemaCoordenadasProyecto(leido);
+  ASSERT_EQ(LeerSistemaCoordenadasProyecto(leido), 1);
+  EXPECT_STREQ(leido.CodigoSRC, "25830");
+  EXPECT_STREQ(leido.CodigoTransformacion, "1149");
+  EXPECT_TRUE(ui::Failures().empty());
+  FijarPantallasAplicacion({});
+  FijarDialogosProyecto({});
+  FijarDialogosComponentes({});
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "crsui/area_tree_dialog.h"
+#include "crsui/control_pair_editor.h"
 #include "crsui/crs_editor.h"
 #include "crsui/datum_editor.h"
 #include "crsui/ellipsoid_editor.h"
+#include "crsui/job_crs_dialog.h"
+#include "crsui/new_local_system_dialog.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/shift_editors.h"
 #include "crsui/tests/crsui_fixture.h"
@@ -24,6 +28,7 @@ struct Registros {
   DatumEPSG d;
   TransformacionDatumEPSG t, tv;
   SRCEPSG s;
+  CListaPuntosControl pares;
   Registros() {
     IniciarElipsoideEPSG(e);
     IniciarDatumEPSG(d);
@@ -32,6 +37,11 @@ struct Registros {
     tv.tipo = 0;
     IniciarSRCEPSG(s);
     s.tipo = 2;
+    CPuntoControl p;
+    p.FijarNombre("12");
+    p.FijarOrigen(440123.456, 4474567.891, 655.123);
+    p.FijarDestino(1123.456, 2234.567, 95.5);
+    pares.AnadirOActualizar(p);
   }
 };
 
@@ -48,6 +58,7 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
     const char* nombre;
     std::function<std::unique_ptr<CDlgBase>(Registros&)> crear;
     bool navegador;
+    int espera = 0;  // ms before the picture: the screen's opening fill
   };
   const std::vector<Pantalla> pantallas = {
       {"browser", [](Registros&) { return std::make_unique<CDlgSRCEPSG>(2, "23030", 0); }, true},
@@ -60,6 +71,18 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
       {"utm", [](Registros& r) { return Editor<CDlgParametrosUTM>(&r.s); }, false},
       {"tm", [](Registros& r) { return Editor<CDlgParametrosTM>(&r.s); }, false},
       {"lambert-2sp", [](Registros& r) { return Editor<CDlgParametrosLambert2SP>(&r.s); }, false},
+      {"job-systems",
+       [](Registros&) { return std::make_unique<CDlgDatosSRC>("Datos del SRC", 0, 2, "25830", "1133", "5782", ""); },
+       false, 50},
+      {"area-tree", [](Registros&) { return std::make_unique<CDlgArea>("Spain"); }, false},
+      {"new-local-system", [](Registros&) { return std::make_unique<CDlgNuevoSistemaLocal>(); }, false},
+      {"control-pair",
+       [](Registros& r) {
+         auto d = std::make_unique<CDlgParPuntos>();
+         d->lista = &r.pares;
+         return d;
+       },
+       false},
   };
   struct Forma {
     int ancho, alto;
@@ -70,11 +93,14 @@ TEST_F(Pantallas, EveryScreenFitsBothOrientationsAndLanguages) {
       sesion_.reset();
       sesion_.emplace(f.ancho, f.alto);
       shell_testing::InstallShippedCatalogues(epsg_.raiz, idioma);
+      epsg_.raiz.Write("\\Geo\\Countries.dat",
+                       epsg::Leer(std::string(FIELDORA_BIN_DIR) + "/resources/Geo/Countries.dat"));
       for (const Pantalla& p : pantallas) {
         SCOPED_TRACE(std::string(p.nombre) + " " + idioma + " " + f.nombre);
         Registros r;
         auto dlg = p.crear(r);
         ui::Script s;
+        if (p.espera) s.Advance(static_cast<std::uint64_t>(p.espera));
         if (p.navegador)
           s.Advance(N::kEsperaCarga + 50).SetText(N::kIdTexto, "23030").Click(N::kIdBuscar).Do([] { ui::ClickTreeItem(N::kIdArbol, "23030 : ED50 / UTM zone 30N", true); });
         s.Do([&] {

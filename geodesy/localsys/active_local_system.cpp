@@ -15,9 +15,7 @@ int gTipoLocalizacionActiva = -1;
 CVectorBloques<double> gParametrosLocalizacionDirecta(128);
 CVectorBloques<double> gParametrosLocalizacionInversa(128);
 
-namespace {
-
-std::unique_ptr<CTransformacionLocal> Modelo(int tipo, const CVectorBloques<double>& v) {
+std::unique_ptr<CTransformacionLocal> ModeloLocalizacion(int tipo, const CVectorBloques<double>& v) {
   if (NumeroParametrosLocalizacion(tipo) < 0 || v.Numero() != NumeroParametrosLocalizacion(tipo)) return nullptr;
   double p[9];
   for (int i = 0; i < v.Numero(); ++i) p[i] = v.Elemento(i);
@@ -36,9 +34,11 @@ std::unique_ptr<CTransformacionLocal> Modelo(int tipo, const CVectorBloques<doub
   }
 }
 
+namespace {
+
 bool Aplicar(const CVectorBloques<double>& v, double* x2, double* y2, double* z2, double x, double y, double z) {
   if (gTipoLocalizacionActiva < 0 || v.Numero() < 2) return false;
-  std::unique_ptr<CTransformacionLocal> m = Modelo(gTipoLocalizacionActiva, v);
+  std::unique_ptr<CTransformacionLocal> m = ModeloLocalizacion(gTipoLocalizacionActiva, v);
   if (!m) return false;
   double a, b, c;
   if (!m->Transformar(&a, &b, &c, x, y, z)) return false;
@@ -67,6 +67,23 @@ int NumeroParametrosLocalizacion(int tipo) {
 
 namespace {
 constexpr const char* kReglaHilo = "the active local system is loaded and cleared on the UI thread only";
+}
+
+LocalizacionActivaGuardada GuardarLocalizacionActiva() {
+  LocalizacionActivaGuardada g;
+  g.tipo = gTipoLocalizacionActiva;
+  for (int i = 0; i < gParametrosLocalizacionDirecta.Numero(); ++i)
+    g.directa.push_back(gParametrosLocalizacionDirecta.Elemento(i));
+  for (int i = 0; i < gParametrosLocalizacionInversa.Numero(); ++i)
+    g.inversa.push_back(gParametrosLocalizacionInversa.Elemento(i));
+  return g;
+}
+
+void RestaurarLocalizacionActiva(const LocalizacionActivaGuardada& g) {
+  BorrarLocalizacionActiva();
+  gTipoLocalizacionActiva = g.tipo;
+  for (double v : g.directa) gParametrosLocalizacionDirecta.Anadir(v);
+  for (double v : g.inversa) gParametrosLocalizacionInversa.Anadir(v);
 }
 
 void BorrarLocalizacionActiva() {

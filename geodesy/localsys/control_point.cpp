@@ -1,11 +1,13 @@
 #include "geodesy/localsys/control_point.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/files.h"
@@ -158,26 +160,62 @@ void CListaPuntosControl::FijarDestinoPunto(const char* nombre, const double* x,
   PuntoLlamado(*this, nombre).FijarDestino(*x, *y, *z);
 }
 
-bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino) {
+bool CListaPuntosControl::CargarFichero(const char* ruta, bool destino, int maximo, int* sinSitio) {
+  if (sinSitio) *sinSitio = 0;
   std::string contenido;
   if (!ruta || !plat::ReadWholeFile(ruta, contenido)) return false;
-  // Every accepted line is taken: a coordinate file is never cut short.
+  std::vector<CoordenadaNombrada> leidas;
   std::size_t inicio = 0;
   while (inicio < contenido.size()) {
     std::size_t fin = contenido.find('\n', inicio);
     if (fin == std::string::npos) fin = contenido.size();
     std::vector<std::string> t = Partir(contenido.substr(inicio, fin - inicio), " ,\t\r");
     inicio = fin + 1;
-    double x, y, z = kNoDefinido;
-    if (t.size() < 3 || !NumeroDeTexto(t[1], &x) || !NumeroDeTexto(t[2], &y)) continue;
-    if (t.size() >= 4 && !NumeroDeTexto(t[3], &z)) z = kNoDefinido;
-    std::string nombre = t[0].substr(0, kLongitudNombrePunto);
-    if (destino)
-      FijarDestinoPunto(nombre.c_str(), &x, &y, &z);
-    else
-      FijarOrigenPunto(nombre.c_str(), &x, &y, &z);
+    CoordenadaNombrada c;
+    if (t.size() < 3 || !NumeroDeTexto(t[1], &c.x) || !NumeroDeTexto(t[2], &c.y)) continue;
+    if (t.size() >= 4 && !NumeroDeTexto(t[3], &c.z)) c.z = kNoDefinido;
+    c.nombre = t[0].substr(0, kLongitudNombrePunto);
+    leidas.push_back(std::move(c));
   }
+  const int fuera = FundirCoordenadas(leidas, destino, maximo);
+  if (sinSitio) *sinSitio = fuera;
   return true;
+}
+
+int CListaPuntosControl::FundirCoordenadas(const std::vector<CoordenadaNombrada>& coordenadas, bool destino,
+                                          int maximo) {
+  // Names compare ignoring case; the first pair of a name takes its values.
+  auto Clave = [](const char* nombre) {
+    std::string k = nombre;
+    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+  };
+  std::unordered_map<std::string, int> indice;
+  for (int i = 0; i < Numero(); ++i) indice.emplace(Clave(Elemento(i).Nombre()), i);
+  int fuera = 0;
+  for (const CoordenadaNombrada& c : coordenadas) {
+    CPuntoControl nuevo;
+    nuevo.FijarNombre(c.nombre.c_str());
+    const std::string k = Clave(nuevo.Nombre());
+    auto it = indice.find(k);
+    int i;
+    if (it != indice.end()) {
+      i = it->second;
+    } else if (maximo >= 0 && Numero() >= maximo) {
+      ++fuera;
+      continue;
+    } else {
+      i = Anadir(nuevo);
+      if (i < 0) {
+        ++fuera;
+        continue;
+      }
+      indice.emplace(k, i);
+    }
+    if (destino) Elemento(i).FijarDestino(c.x, c.y, c.z);
+    else Elemento(i).FijarOrigen(c.x, c.y, c.z);
+  }
+  return fuera;
 }
 
 void CListaPuntosControl::BorrarResiduosPlanos() {

@@ -3,6 +3,8 @@
 // coordinates) and the target (site) system, with the flags that say how each
 // takes part and the residuals the last fit left in it.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "shell/block_vector.h"
 
@@ -77,6 +79,12 @@ class CPuntoControl {
 
 using CVectorPuntosControl = CVectorBloques<CPuntoControl>;
 
+// A named position that goes into the pairs of that name.
+struct CoordenadaNombrada {
+  std::string nombre;
+  double x = kNoDefinido, y = kNoDefinido, z = kNoDefinido;
+};
+
 // The editable list of control points, a block vector of records: points
 // keep their insertion order and names compare ignoring case; name-based
 // operations act on the first match.
@@ -91,8 +99,14 @@ class CListaPuntosControl : public CVectorPuntosControl {
   void AnadirOActualizar(const CPuntoControl& punto);
   void FijarOrigenPunto(const char* nombre, const double* x, const double* y, const double* z);
   void FijarDestinoPunto(const char* nombre, const double* x, const double* y, const double* z);
-  // Name, X, Y and optional Z per line; false only when the file cannot be opened.
-  bool CargarFichero(const char* ruta, bool destino);
+  // Name, X, Y and optional Z per line; false only when the file cannot be
+  // opened. With a bound (maximo >= 0) no pair is added beyond it and
+  // sinSitio counts the names left out.
+  bool CargarFichero(const char* ruta, bool destino, int maximo = -1, int* sinSitio = nullptr);
+  // Sets the source (or target) of the pair of each name, adding pairs while
+  // the list holds fewer than maximo (no bound when negative); the count of
+  // names that found no room.
+  int FundirCoordenadas(const std::vector<CoordenadaNombrada>& coordenadas, bool destino, int maximo = -1);
   // Removes the point at that index; an index out of range is ignored.
   void Eliminar(int indice);
   void EliminarNombre(const char* nombre);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "geodesy/localsys/control_point.h"
 #include "platform/core/msgbox.h"
@@ -136,4 +137,31 @@ TEST(ControlList, LargeFileIsReadWhole) {
   ASSERT_TRUE(lista.CargarFichero("\\Msl\\big.txt", false));
   EXPECT_EQ(lista.NumeroElementos(), 750);
   EXPECT_EQ(lista.Elemento(749).XOrigen(), 749.0);
+}
+
+// Coordinates merge into the pairs by name, ignoring case, the first pair of
+// a name taking them; a bound adds no pair beyond it and counts the rest.
+TEST(ControlList, NamedCoordinatesMergeWithinTheBound) {
+  struct Caso {
+    const char* nombre;
+    int maximo;
+    int pares, fuera;
+  };
+  const Caso casos[] = {{"no bound", -1, 5, 0}, {"bound above", 10, 5, 0}, {"bound of four", 4, 4, 1},
+                        {"bound below the list", 1, 2, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CListaPuntosControl lista;
+    for (const char* n : {"A", "a"}) {
+      CPuntoControl p;
+      p.FijarNombre(n);
+      lista.Anadir(p);
+    }
+    std::vector<CoordenadaNombrada> nuevas = {{"a", 1, 2, 3}, {"B", 4, 5, 6}, {"C", 7, 8, 9}, {"D", 1, 1, 1}};
+    EXPECT_EQ(lista.FundirCoordenadas(nuevas, true, c.maximo), c.fuera);
+    EXPECT_EQ(lista.NumeroElementos(), c.pares);
+    EXPECT_EQ(lista.Elemento(0).XDestino(), 1.0);
+    EXPECT_FALSE(Definido(lista.Elemento(1).XDestino()));
+    EXPECT_FALSE(Definido(lista.Elemento(0).XOrigen()));
+  }
 }

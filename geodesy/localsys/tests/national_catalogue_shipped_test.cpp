@@ -28,8 +28,8 @@ TEST(ShippedGeodesyData, CatalogueEllipsoidsCountriesAndSavedSystemsRead) {
   root.Write("/Geo/Geo.dat", geo);
   root.Write("/Geo/Ellip.dat", Entregado("Ellip.dat"));
   root.Write("/Geo/Countries.dat", Entregado("Countries.dat"));
-  root.Write("/Geo/sts/Europa-Espa\xC3\xB1" "a/ETRS89 UTM 30N.sts",
-             Entregado("sts/Europa-Espa\xC3\xB1" "a/ETRS89 UTM 30N.sts"));
+  root.Write("/Geo/sts/Europe-Spain/ETRS89 UTM 30N.sts",
+             Entregado("sts/Europe-Spain/ETRS89 UTM 30N.sts"));
 
   CCatalogoGeo c;
   ASSERT_EQ(c.Cargar("\\Geo\\", nullptr), 1);
@@ -60,7 +60,7 @@ TEST(ShippedGeodesyData, CatalogueEllipsoidsCountriesAndSavedSystemsRead) {
   CVectorBloques<TextoNombre> nombres(128);
   int sel;
   CodigosGuardados codigos = {"25830", "", "", ""};
-  ListarSistemasGuardados(nullptr, &nombres, &sel, 2, codigos, "\\Geo\\", "", "Europa", "Espa\xF1" "a");
+  ListarSistemasGuardados(nullptr, &nombres, &sel, 2, codigos, "\\Geo\\", "", "Europe", "Spain");
   ASSERT_EQ(nombres.Numero(), 1);
   EXPECT_EQ(sel, 0);
 }
