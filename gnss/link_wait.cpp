@@ -33,7 +33,7 @@ void LeerPuntoMontajeNtrip(char* puntoMontaje) {
   char linea[kLongitudPuntoMontaje] = {};
   if (std::fgets(linea, sizeof linea, f)) {
     std::size_t n = 0;
-    for (const char* c = linea; *c && *c != '\n' && n < kLongitudPuntoMontaje - 1; ++c)
+    for (const char* c = linea; *c && *c != '\n' && n < kLongitudNombreMontaje; ++c)
       if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) puntoMontaje[n++] = *c;
     puntoMontaje[n] = '\0';
   }

@@ -18,6 +18,8 @@ inline constexpr int kSinPosicionBase = 2001;
 
 inline constexpr std::size_t kLongitudPuntoMontaje = 256;
 inline constexpr std::size_t kLongitudNombreBase = 12;
+// A mount point names points: it is cut to a point name's length.
+inline constexpr std::size_t kLongitudNombreMontaje = 63;
 
 // The NTRIP mount point the link library leaves in "windows\NTRIP_MP.txt"
 // (first line, control characters dropped, cut to a point name's 63
