@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/tests/app_fixture.h"
+#include "gnss/rover_setup.h"
+#include "project/job_crs_block.h"
 #include "platform/core/files.h"
 #include "platform/testing/write_faults.h"
 #include "project/job_file.h"
@@ -153,8 +155,12 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
     };
     FijarPantallasAplicacion(p);
     gAvisoPerdidaDatos = 2;  // a silent receiver was noticed before this start
+    gPosicionBaseRecibida[0] = 4024.1;  // and a base reported
+    gDesplazamientosProyecto[1] = 5.0;
     EXPECT_EQ(EjecutarAplicacion("\\Fieldora.exe"), c.principal ? 1 : 0);
     EXPECT_EQ(gAvisoPerdidaDatos, 0) << "a receiver start may sound again";
+    EXPECT_EQ(gPosicionBaseRecibida[0], kGPSSinValor);
+    EXPECT_EQ(gDesplazamientosProyecto[1], 0.0);
     EXPECT_EQ(inicio, c.inicio);
     EXPECT_EQ(principal, c.principal);
     if (!c.inicio) {
