@@ -154,9 +154,11 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     mVp = gControl.vp;
     mEdadCorrecciones = gControl.edadCorrecciones;
     if (gControl.valorEnlace != 0.0) mValoresEnlace[2] = gControl.valorEnlace;
+    if (gControl.modeloDriver[0]) FijarModelo(gControl.modeloDriver);
   }
   CObjetoGPS* Iniciar() override {
     ++gControl.iniciado;
+    if (gControl.enlacesReales) return CObjetoGPSDravon::Iniciar();
     return this;
   }
 };

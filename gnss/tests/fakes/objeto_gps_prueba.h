@@ -51,6 +51,10 @@ struct ControlGPSPrueba {
   double latitudBase, longitudBase, alturaElipsoideBase, alturaAntenaBase;
   char nombreBase[12];
   double valorEnlace;  // the radio level the driver reports (AplicarDatosPrueba)
+  // The driver's own links to the receiver link library (its reader
+  // threads start with Iniciar), and a model it takes (AplicarDatosPrueba).
+  int enlacesReales;
+  char modeloDriver[16];
 };
 using FnControlGPSPrueba = ControlGPSPrueba* (*)();
 inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
