@@ -91,6 +91,11 @@ LRESULT CDlgEsperaEnlace::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
   }
   if (message == kMensajePregunta) return PreguntaSiNo(ObtenerMensaje(1, 6, 68)) ? 1 : 0;
+  if (message == kMensajeGrabarBase) {
+    CFicheroGPS fichero;
+    return fichero.GrabarPunto('B', "_010_", lineaBase_.punto, "", "", "", lineaBase_.alturaAntena,
+                               lineaBase_.posicion);
+  }
   return CDlgBase::WindowProc(message, wParam, lParam);
 }
 
@@ -107,11 +112,10 @@ void CDlgEsperaEnlace::Estado(int fase) {
   ::PostMessage(m_hWnd, kMensajeEstado, static_cast<WPARAM>(fase), static_cast<LPARAM>(transcurrido_));
 }
 
-int CDlgEsperaEnlace::Pausa(DWORD ms, double segundos) {
+void CDlgEsperaEnlace::Pausa(DWORD ms, double segundos) {
   hilo_.SleepFor(ms);
   transcurrido_ += segundos;
   Estado(fase_);
-  return 0;
 }
 
 void CDlgEsperaEnlace::Esperar() {
@@ -191,12 +195,14 @@ int CDlgEsperaEnlace::AceptarBase(const PosicionBaseGPS& base) {
     if (puntoMontaje[0]) plat::CopyBounded(punto, sizeof punto, std::string(nombre) + "-" + puntoMontaje);
   }
   NombrePuntoSeguro(punto);
-  PosicionGPS p;
+  PosicionGPS& p = lineaBase_.posicion;
+  p = PosicionGPS();
   p.latitud = base.latitud, p.longitud = base.longitud, p.altura = base.altura;
   FechaHoraPosicion(p.fecha, p.hora);
   plat::CopyBounded(p.textoSolucion, sizeof p.textoSolucion, "-");
-  CFicheroGPS fichero;
-  fichero.GrabarPunto('B', "_010_", punto, "", "", "", base.otro, p);
+  plat::CopyBounded(lineaBase_.punto, sizeof lineaBase_.punto, punto);
+  lineaBase_.alturaAntena = base.otro;
+  ::SendMessage(m_hWnd, kMensajeGrabarBase, 0, 0);
   baseLatitud = base.latitud, baseLongitud = base.longitud, baseAltura = base.altura;
   gPosicionBaseRecibida[0] = base.latitud, gPosicionBaseRecibida[1] = base.longitud;
   gPosicionBaseRecibida[2] = base.altura;

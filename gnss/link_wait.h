@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "drivers/gps/registros_gps.h"
+#include "gnss/current_position.h"
 #include "platform/core/sync.h"
 #include "shell/framework/dlg_base.h"
 
@@ -61,12 +62,21 @@ class CDlgEsperaEnlace : public CDlgBase {
  private:
   static constexpr UINT kMensajeEstado = WM_APP + 0x367;
   static constexpr UINT kMensajePregunta = WM_APP + 0x368;
+  static constexpr UINT kMensajeGrabarBase = WM_APP + 0x369;
 
   void Esperar();
-  // 0 while the wait goes on; else the phase's result.
-  int Pausa(DWORD ms, double segundos);
+  // Waits, counts the time against the budget and shows it.
+  void Pausa(DWORD ms, double segundos);
   void Estado(int fase);
   int AceptarBase(const PosicionBaseGPS& base);
+
+  // The base line of the observation file, written on the user-interface
+  // thread (a failure there is told in a box).
+  struct LineaBase {
+    char punto[64];
+    double alturaAntena;
+    PosicionGPS posicion;
+  } lineaBase_{};
 
   double transcurrido_ = 0.0;
   int fase_ = 0;
