@@ -84,6 +84,8 @@ TEST_F(EsperaEnlace, EachResultIsHandled) {
        {M(0, 8, 107)}},
       {"no RTK solution nor base, stay", 2 | 4,
        [](a::Script& s) { s.Advance(11000).AnswerBox(IDNO, M(0, 8, 106)).Close(); }, 0, {M(0, 8, 106)}},
+      {"no base position, go on", 4, [](a::Script& s) { s.Advance(11000).AnswerBox(IDYES, M(0, 8, 108)); }, 1,
+       {M(0, 8, 108)}},
       {"cancelled", 1,
        [](a::Script& s) {
          s.Advance(1000).Do([] { a::Close(a::FindDialog(CDlgEsperaEnlace::kPlantilla)); });
