@@ -1,11 +1,14 @@
 #include "gnss/receiver_screen_hooks.h"
 
+#include "gnss/base_source_dialog.h"
 #include "gnss/radio_channels_dialog.h"
+#include "gnss/rover_setup.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 
 PantallasReceptor& GanchosPantallasReceptor() {
-  static PantallasReceptor ganchos{nullptr, nullptr, nullptr, AbrirCanalesRadio};
+  static PantallasReceptor ganchos{nullptr, [](CDlgBase* p) { PrepararMovil(p, 0, 0); },
+                                    AbrirPosicionBase, AbrirCanalesRadio};
   return ganchos;
 }
 

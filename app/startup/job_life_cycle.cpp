@@ -6,6 +6,7 @@
 
 #include "geodesy/receiver_job_crs.h"
 #include "gnss/receiver_systems.h"
+#include "gnss/rover_setup.h"
 #include "mapview/vista_mapa.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -209,6 +210,8 @@ void FijarDialogosProyecto(DialogosProyecto dialogos) { gDialogos = std::move(di
 bool SelectorFicheroDisponible() { return static_cast<bool>(gDialogos.seleccionarFichero); }
 
 int AbrirProyecto(const char* ruta) {
+  // A base reported in another job says nothing about this one.
+  ReiniciarPosicionBaseRecibida();
   if (!ruta || !*ruta || !RutaAdmisible(ruta) || !ProyectoAbrible(ruta)) return 0;
   InstantaneaProyecto anterior;
   FijarProyectoActual(ruta);
@@ -216,6 +219,7 @@ int AbrirProyecto(const char* ruta) {
 }
 
 int SeleccionarProyecto() {
+  ReiniciarPosicionBaseRecibida();
   char ruta[kLongitudRutaProyecto] = "";
   if (!gDialogos.seleccionarFichero ||
       gDialogos.seleccionarFichero(ruta, ObtenerMensaje(0, 2, 49), "prj", false, "") != 1)
@@ -235,6 +239,7 @@ int SeleccionarProyecto() {
 }
 
 int CrearCarpetaProyecto() {
+  ReiniciarPosicionBaseRecibida();
   char inicio[TextoNombre::Capacidad() + 2] = "";
   CVectorBloques<TextoNombre> tarjetas;
   ListarTarjetasAlmacenamiento(tarjetas);

@@ -9,9 +9,11 @@
 #include "gnss/driver_binding.h"
 #include "gnss/receiver_forwarders.h"
 #include "gnss/receiver_services.h"
+#include "gnss/rover_setup.h"
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
 #include "project/current_job.h"
+#include "project/job_crs_block.h"
 #include "project/data_files.h"
 #include "shell/geometry/unidades.h"
 #include "shell/message_boxes.h"
@@ -25,6 +27,8 @@ constexpr int kFinInicioProyecto = -1000;
 void IniciarEstadoTrabajo() {
   IniciarValoresTrabajoGPS();
   ReiniciarEstadoPosicion();
+  ReiniciarPosicionBaseRecibida();
+  for (double& d : gDesplazamientosProyecto) d = 0.0;
   gEstiloActual[0] = '\0';
   gCarpetaProyecto[0] = '\0';
   gFicheroProyecto[0] = '\0';

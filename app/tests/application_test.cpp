@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/tests/app_fixture.h"
+#include "gnss/rover_setup.h"
 #include "gnss/working_values.h"
 #include "platform/core/files.h"
 #include "platform/testing/write_faults.h"
-#include "project/job_file.h"
 #include "project/job_crs.h"
+#include "project/job_crs_block.h"
+#include "project/job_file.h"
 
 namespace {
 
@@ -157,6 +159,8 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
     };
     FijarPantallasAplicacion(p);
     gAvisoPerdidaDatos = 2;  // a silent receiver was noticed before this start
+    gPosicionBaseRecibida[0] = 4024.1;  // and a base reported
+    gDesplazamientosProyecto[1] = 5.0;
     EXPECT_EQ(EjecutarAplicacion("\\Fieldora.exe"), c.principal ? 1 : 0);
     EXPECT_EQ(gAvisoPerdidaDatos, 0) << "a receiver start may sound again";
     // The stake-out codes come from the settings; no point is kept.
@@ -166,6 +170,8 @@ TEST_F(Arranque, TheLastJobOrTheJobStartScreenLeadsToTheMainScreen) {
     EXPECT_STREQ(gPuntoReferenciaReplanteo.nombre, "");
     EXPECT_EQ(gPuntoReferenciaReplanteo.x, -99999999.0);
     EXPECT_EQ(gUltimoPuntoReplanteado.z, -99999999.0);
+    EXPECT_EQ(gPosicionBaseRecibida[0], kGPSSinValor);
+    EXPECT_EQ(gDesplazamientosProyecto[1], 0.0);
     EXPECT_EQ(inicio, c.inicio);
     EXPECT_EQ(principal, c.principal);
     if (!c.inicio) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,14 @@
 #include "app/tests/app_fixture.h"
 #include "geodesy/job_crs_services.h"
 #include "geodesy/receiver_job_crs.h"
+#include "gnss/rover_setup.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "platform/automation/automation.h"
 #include "platform/core/files.h"
 #include "platform/core/paths.h"
-#include "project/job_crs.h"
 #include "project/code_library.h"
+#include "project/job_crs.h"
 #include "project/job_file.h"
 #include "project/typed_access.h"
 #include "shell/message_format.h"
@@ -471,3 +473,30 @@ TEST_F(CicloProyecto, ASwitchedJobOpensTheMapOnItsOwnExtentAndLayers) {
   CVistaMapa::BorrarVistaGuardada(1);
   CVistaMapa::BorrarListaCapasGuardada();
 }
+
+namespace {
+
+// A base reported in one job is no base of the next, whether the switch
+// succeeds or not.
+TEST_F(CicloProyecto, EveryJobSwitchForgetsTheReportedBase) {
+  const std::string obra = Trabajo("Obra", "32631");
+  struct Caso {
+    const char* nombre;
+    std::function<int()> cambiar;
+    int resultado;
+  } casos[] = {
+      {"opened", [&] { return AbrirProyecto(obra.c_str()); }, 1},
+      {"not opened", [] { return AbrirProyecto("\\Msl\\Nada\\Nada.prj"); }, 0},
+      {"choosing without a browser", [] { return SeleccionarProyecto(); }, 0},
+      {"creating without a browser", [] { return CrearCarpetaProyecto(); }, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (double& v : gPosicionBaseRecibida) v = 100.0;
+    EXPECT_EQ(c.cambiar(), c.resultado);
+    for (double v : gPosicionBaseRecibida) EXPECT_EQ(v, kGPSSinValor);
+    Cajas();
+  }
+}
+
+}  // namespace

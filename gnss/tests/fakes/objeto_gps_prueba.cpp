@@ -116,6 +116,51 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   int EstaConfigurado() override {
     return gControl.configurado ? (gControl.configurado > 0 ? 1 : 0) : CObjetoGPSDravon::EstaConfigurado();
   }
+  int ConfigurarBase(const ParametrosEstiloGPS* estilo, const PosicionBaseGPS* posicion) override {
+    if (!gControl.usarConfiguracion) return CObjetoGPSDravon::ConfigurarBase(estilo, posicion);
+    Enviada(posicion);
+    const int n = gControl.numeroResultadosBase, i = gControl.configuracionesBase++;
+    return n > 0 ? gControl.resultadosBase[i < n ? i : n - 1] : 1;
+  }
+  int ConfigurarMovil(const ParametrosEstiloGPS* estilo, const PosicionBaseGPS* posicion) override {
+    if (!gControl.usarConfiguracion) return CObjetoGPSDravon::ConfigurarMovil(estilo, posicion);
+    Enviada(posicion);
+    ++gControl.configuracionesMovil;
+    return gControl.resultadoMovil;
+  }
+  static void Enviada(const PosicionBaseGPS* p) {
+    if (!p) return;
+    gControl.estacionEnviada = p->numero;
+    gControl.latitudEnviada = p->latitud, gControl.longitudEnviada = p->longitud, gControl.alturaEnviada = p->altura;
+    plat::CopyBounded(gControl.nombreEnviado, sizeof gControl.nombreEnviado, p->nombre);
+  }
+  int ConfigurarNtrip(HWND ventana) override {
+    ++gControl.ntripConfigurado;
+    return gControl.usarConfiguracion ? 1 : CObjetoGPSDravon::ConfigurarNtrip(ventana);
+  }
+  int EsperaEnlaceDatos() override { return gControl.usarEsperas ? (gControl.esperas & 1) != 0 : CObjetoGPSDravon::EsperaEnlaceDatos(); }
+  int EsperaSolucionRTK() override { return gControl.usarEsperas ? (gControl.esperas & 2) != 0 : CObjetoGPSDravon::EsperaSolucionRTK(); }
+  int EsperaPosicionBase() override {
+    return gControl.usarEsperas ? (gControl.esperas & 4) != 0 : CObjetoGPSDravon::EsperaPosicionBase();
+  }
+  int SegundosEsperaEnlace() override {
+    return gControl.usarEsperas && gControl.segundosEspera ? gControl.segundosEspera
+                                                           : CObjetoGPSDravon::SegundosEsperaEnlace();
+  }
+  int PermiteGrabarPosicionBase() override {
+    return gControl.usarEsperas ? gControl.permiteGrabarBase : CObjetoGPSDravon::PermiteGrabarPosicionBase();
+  }
+  int ObtenerPosicionBase(PosicionBaseGPS* p) override {
+    if (!gControl.usarBase) return CObjetoGPSDravon::ObtenerPosicionBase(p);
+    const int llamada = ++gControl.llamadasBase;
+    if (!p) return 0;
+    LimpiarPosicionBaseGPS(*p);
+    p->latitud = gControl.latitudBase, p->longitud = gControl.longitudBase, p->altura = gControl.alturaElipsoideBase;
+    p->x = 1.0;  // set: the base is known
+    p->otro = gControl.alturaDesdeLlamada && llamada < gControl.alturaDesdeLlamada ? 0.0 : gControl.alturaAntenaBase;
+    plat::CopyBounded(p->nombre, sizeof p->nombre, gControl.nombreBase);
+    return 1;
+  }
   void AplicarDatos() {
     std::lock_guard<std::recursive_mutex> lock(mCerrojo);
     mTipoSolucion = gControl.tipoSolucion;
@@ -124,6 +169,8 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     mHp = gControl.hp;
     mVp = gControl.vp;
     mEdadCorrecciones = gControl.edadCorrecciones;
+    if (gControl.valorEnlace != 0.0) mValoresEnlace[2] = gControl.valorEnlace;
+    if (gControl.modeloDriver[0]) FijarModelo(gControl.modeloDriver);
   }
   static int Respuesta(int control, int propia) { return control ? (control > 0 ? 1 : 0) : propia; }
   int PermiteMascaraGPS() override { return Respuesta(gControl.mascaraGPS, CObjetoGPSDravon::PermiteMascaraGPS()); }
@@ -192,6 +239,7 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   }
   CObjetoGPS* Iniciar() override {
     ++gControl.iniciado;
+    if (gControl.enlacesReales) return CObjetoGPSDravon::Iniciar();
     return this;
   }
 };

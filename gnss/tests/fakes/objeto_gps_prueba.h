@@ -54,6 +54,28 @@ struct ControlGPSPrueba {
   // each showing counted.
   int acercaDe;
   int acercaDeMostrado;
+  // Set-ups, with usarConfiguracion: the results of the successive base
+  // set-ups (past the last, the last again) and of the rover set-up; the
+  // calls made and the station identifier and position each got.
+  int usarConfiguracion;
+  int resultadosBase[4], numeroResultadosBase, resultadoMovil;
+  int configuracionesBase, configuracionesMovil, ntripConfigurado;
+  int estacionEnviada;
+  double latitudEnviada, longitudEnviada, alturaEnviada;
+  char nombreEnviado[16];
+  // The link waits, with usarEsperas: bit 1 correction data, 2 RTK, 4 base
+  // position; the budget in seconds; whether the base may be recorded.
+  int usarEsperas, esperas, segundosEspera, permiteGrabarBase;
+  // The reported base (with usarBase): its position and name, its antenna
+  // height from the given call of the base position on (0.0 before).
+  int usarBase, llamadasBase, alturaDesdeLlamada;
+  double latitudBase, longitudBase, alturaElipsoideBase, alturaAntenaBase;
+  char nombreBase[12];
+  double valorEnlace;  // the radio level the driver reports (AplicarDatosPrueba)
+  // The driver's own links to the receiver link library (its reader
+  // threads start with Iniciar), and a model it takes (AplicarDatosPrueba).
+  int enlacesReales;
+  char modeloDriver[16];
 };
 using FnControlGPSPrueba = ControlGPSPrueba* (*)();
 inline constexpr char kControlGPSPrueba[] = "ControlPrueba";
