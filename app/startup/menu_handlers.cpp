@@ -1,5 +1,6 @@
 #include "app/startup/menu_handlers.h"
 
+#include "app/exports/observation_viewer.h"
 #include "app/screens/main_screen.h"
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
@@ -81,6 +82,9 @@ void MenuReceptorGPS(void* contexto, int) {
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
 }
+
+// The observation viewer on every recorded point, with its export menu.
+void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

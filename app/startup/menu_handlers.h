@@ -5,7 +5,7 @@
   X(MenuNuevoProyecto) X(MenuSeleccionarProyecto) X(MenuPropiedadesProyecto) X(MenuOpciones) X(MenuUnidades) \
   X(MenuComponentesProyecto) X(MenuSRCProyectados) X(MenuSRCGeograficos) X(MenuSRCGeocentricos)                \
   X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales) X(MenuTransformacionesGeodesicas)     \
-  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS)
+  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS) X(MenuExportar)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X)                                                                         \
@@ -26,7 +26,7 @@
   X(MenuNuevoLongitudinal) X(MenuBorrarLongitudinal) X(MenuArbolTransversales) X(MenuPanelTransversales)      \
   X(MenuNuevoModificados) X(MenuImportarModificados) X(MenuBorrarModificados) X(MenuSeccionSencilla)          \
   X(MenuTablaPeraltes) X(MenuVerPeraltes) X(MenuSeleccionarPeraltes) X(MenuNuevoPeraltes)                     \
-  X(MenuBorrarPeraltes) X(MenuExportar) X(MenuCalculoPuntosEje) X(MenuPanelPosicion) X(MenuDistanciaPuntos)   \
+  X(MenuBorrarPeraltes) X(MenuCalculoPuntosEje) X(MenuPanelPosicion) X(MenuDistanciaPuntos)   \
   X(MenuVistaGrafica) X(MenuInterseccionLineas) X(MenuInterseccionRectaCirculo) X(MenuInterseccionCirculos)   \
   X(MenuPolaresRectangulares) X(MenuInformacionSistema) X(MenuAcercaDe) X(MenuEstadoGPS)                      \
   X(MenuConfigurarBase) X(MenuConfigurarMovil) X(MenuConfigurarNtrip)                      \
