@@ -340,17 +340,20 @@ void CDlgExportar::MostrarMenu(void* dlg, int) {
   d->AnadirOpcionMenu(3, titulo, nullptr, nullptr, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(0, 1, 1)).c_str(), OpcionOtroFichero, d, 0);
   d->AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
-  d->AnadirOpcionMenu(2, Formato(" %s", ObtenerMensaje(1, 9, 90)).c_str(), nullptr, nullptr, 0);
+  // A submenu's text goes on its start and on its end, which the framework shows.
+  const std::string lista = Formato(" %s", ObtenerMensaje(1, 9, 90)), kml = Formato(" %s", ObtenerMensaje(0, 1, 107)),
+                    puntos = Formato(" %s", ObtenerMensaje(0, 1, 7));
+  d->AnadirOpcionMenu(2, lista.c_str(), nullptr, nullptr, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(1, 9, 88)).c_str(), OpcionListaGeografica, d, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(1, 9, 89)).c_str(), OpcionListaGeografica, d, 1);
-  d->AnadirOpcionMenu(4, "", nullptr, nullptr, 0);
-  d->AnadirOpcionMenu(2, Formato(" %s", ObtenerMensaje(0, 1, 107)).c_str(), nullptr, nullptr, 0);
-  d->AnadirOpcionMenu(2, Formato(" %s", ObtenerMensaje(0, 1, 7)).c_str(), nullptr, nullptr, 0);
+  d->AnadirOpcionMenu(4, lista.c_str(), nullptr, nullptr, 0);
+  d->AnadirOpcionMenu(2, kml.c_str(), nullptr, nullptr, 0);
+  d->AnadirOpcionMenu(2, puntos.c_str(), nullptr, nullptr, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(1, 9, 88)).c_str(), OpcionKML, d, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(1, 9, 89)).c_str(), OpcionKML, d, 1);
-  d->AnadirOpcionMenu(4, "", nullptr, nullptr, 0);
+  d->AnadirOpcionMenu(4, puntos.c_str(), nullptr, nullptr, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(0, 1, 15)).c_str(), OpcionKML, d, 2);
-  d->AnadirOpcionMenu(4, "", nullptr, nullptr, 0);
+  d->AnadirOpcionMenu(4, kml.c_str(), nullptr, nullptr, 0);
   d->AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
   d->AnadirOpcionMenu(0, Formato(" %s...", ObtenerMensaje(1, 9, 138)).c_str(), OpcionInforme, d, 0);
   d->AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
