@@ -1,10 +1,13 @@
 // The observation viewer driven as a surveyor uses it: the tree of recorded
 // points, the filter on one point, the busy worker, the export menu and its
 // questions, and the screen's layout in both orientations and languages.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/exports/observation_viewer.h"
+#include "app/startup/menu_handlers.h"
+#include "gnss/receiver_systems.h"
 #include "app/exports/report_components_dialog.h"
 #include "app/tests/observation_fixture.h"
 #include "platform/testing/popup_layout.h"
@@ -235,6 +238,50 @@ TEST_F(ObservationViewer, TheReportAsksItsColumnsThenItsFile) {
   EXPECT_NE(nombre, std::string::npos);
   EXPECT_LT(nombre, codigo) << "list order, not the order of the taps";
   EXPECT_LT(html.find("<small>P1<br>"), html.find("<small>K1<br>"));
+}
+
+TEST_F(ObservationViewer, TheExportCommandOpensTheViewerOnEveryPoint) {
+  Grabar("P1", 4025.0, -341.0, 1.0);
+  Grabar("P2", 4026.0, -341.0, 1.0);
+  ui::Script s;
+  s.Advance(100).Do([] {
+    EXPECT_NE(ui::FindDialog(V::kPlantilla), nullptr);
+    EXPECT_EQ(Ramas(1).size(), 3u);
+  });
+  TocarAceptar(s);
+  ui::Run(std::move(s));
+  MenuExportar(nullptr, 0);
+  ui::Advance(1000);
+  EXPECT_EQ(ui::StepsLeft(), 0u);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+}
+
+// The sentence log and the output are both chosen in the browser; the
+// export runs on the screen's thread and tells how many points it wrote.
+TEST_F(ObservationViewer, ProjectedTextChoosesTheLogAndTheOutputInTheBrowser) {
+  ASSERT_EQ(PrepararSistemasGPS("32630", "GDS_WGE", "", ""), 1);
+  Grabar("P1", 4025.0, -341.0, 1.0);
+  root_.Write("\\Msl\\Obra\\registro.txt",
+              "$GPGGA,101500.00,4025.0000,N,00341.0000,W,4,09,0.9,600.0,M,50.0,M,1.0,0000*57\r\n"
+              "$GPRMC,101500.00,A,4025.0000,N,00341.0000,W,0.1,0.0,311226,,,A*48\r\n"
+              "$GPGGA,101501.00,4025.0010,N,00341.0000,W,0,09,0.9,600.0,M,50.0,M,1.0,0000*53\r\n"
+              "$GPGGA,101502.00,4025.0020,N,00341.0000,W,4,09,0.9,600.0,M,50.0,M,1.0,0000*57\r\n");
+  ui::Script s;
+  s.Advance(100);
+  TocarMenu(s);
+  s.ChoosePopup(" Projected text from an NMEA log").Advance(B::kEsperaLlenado + 10).Do([] {
+    EXPECT_TRUE(ui::ClickTreeItem(B::kIdArbol, "registro.txt"));
+  });
+  TocarAceptar(s);
+  s.Advance(B::kEsperaLlenado + 10).SetText(B::kIdNombre, "xyz");
+  TocarAceptar(s);
+  s.AnswerBox(IDOK, M(1, 8, 69) + ".\n2 " + M(1, 1, 26));
+  TocarAceptar(s);
+  EXPECT_EQ(Abrir(std::move(s)), IDOK);
+  const std::string xyz = Leer("\\Msl\\Obra\\xyz.txt");
+  EXPECT_EQ(xyz.rfind("1 ", 0), 0u) << xyz;
+  EXPECT_NE(xyz.find("\n2 "), std::string::npos) << xyz;
+  EXPECT_EQ(std::count(xyz.begin(), xyz.end(), '\n'), 2) << "RMC and a GGA without a fix add nothing";
 }
 
 TEST_F(ObservationViewer, TheViewerAndTheColumnChoiceFitBothOrientationsAndLanguages) {
