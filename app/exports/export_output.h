@@ -8,7 +8,7 @@
 
 class SalidaExportacion {
  public:
-  bool Abrir(const char* ruta) { return ruta && ruta[0] && fichero_.Open(ruta, false); }
+  bool Abrir(const char* ruta);
   // False once any write failed; later writes are not tried.
   bool Escribir(std::string_view texto);
   // Replaces the old file; false (and the old file kept) after a failed write.
@@ -17,6 +17,7 @@ class SalidaExportacion {
   bool Fallo() const { return fallo_; }
 
  private:
+  std::string buffer_;  // outlives the file, which flushes through it when it closes
   plat::AtomicFile fichero_;
   bool fallo_ = false;
 };

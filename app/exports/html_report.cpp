@@ -1,6 +1,8 @@
 #include "app/exports/html_report.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "app/exports/markup_text.h"
 #include "platform/core/clock.h"
@@ -59,6 +61,9 @@ CInformeHTML::CInformeHTML(const char* ruta, const char* titulo, const char* aut
   abierto_ = salida_.Abrir(ruta);
   plantillaTitulo_ = Parte(plantillaFilas_, "<th valign", "</th>");
   plantillaCelda_ = Parte(plantillaFilas_, "<td valign", "</td>");
+  const std::size_t marca = plantillaCelda_.find("#CELLCONTENT#");
+  celdaAntes_ = plantillaCelda_.substr(0, marca);
+  celdaDespues_ = plantillaCelda_.substr(marca + std::string("#CELLCONTENT#").size()) + "\n";
   std::string pie = kPie;
   if (enlace_.empty()) {
     pie.erase(pie.find(kParrafoEnlace), std::string(kParrafoEnlace).size());
@@ -93,8 +98,17 @@ int CInformeHTML::CerrarFilaTitulos() { return EscribirTexto("\n</tr>\n"); }
 int CInformeHTML::AbrirFila() { return EscribirTexto("\n<tr>\n"); }
 
 int CInformeHTML::EscribirCelda(const char* texto) {
-  return EscribirTexto(SustituirMarcadores(plantillaCelda_, {{"#CELLCONTENT#", EscaparMarcado(Texto(texto))}}) +
-                       "\n");
+  if (!abierto_) return 0;
+  bool ok = salida_.Escribir(celdaAntes_);
+  // Runs without markup characters go out as they are.
+  const char* p = texto ? texto : "";
+  while (ok && *p) {
+    const std::size_t n = std::strcspn(p, "&<>\"");
+    if (n) ok = salida_.Escribir(std::string_view(p, n));
+    p += n;
+    if (ok && *p) ok = salida_.Escribir(EscaparMarcado(std::string_view(p++, 1)));
+  }
+  return ok && salida_.Escribir(celdaDespues_) ? 1 : 0;
 }
 
 int CInformeHTML::CerrarFila() { return EscribirTexto("\n</tr>\n"); }

@@ -37,4 +37,7 @@ class CInformeHTML {
   bool abierto_ = false;
   std::string titulo_, autor_, colorFondo_, colorTexto_, leyenda_, color3_, color4_, enlace_, textoEnlace_;
   std::string plantillaCabecera_, plantillaTitulo_, plantillaFilas_, plantillaCelda_, plantillaPie_;
+  // The cell template around its placeholder, split once: a report writes
+  // one cell per component and point.
+  std::string celdaAntes_, celdaDespues_;
 };

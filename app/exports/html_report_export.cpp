@@ -3,6 +3,7 @@
 
 #include "app/exports/html_report.h"
 #include "app/exports/observation_exports.h"
+#include "shell/geometry/sexagesimal.h"
 #include "shell/message_catalogue.h"
 
 namespace {
@@ -17,27 +18,30 @@ constexpr Componente kComponentes[kComponentesInforme] = {
     {{0, 8, 138}, {1, 2, 9}},   {{1, 2, 61}, {1, 2, 61}},
 };
 
-std::string Numero(const char* formato, double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, formato, v);
-  return t;
-}
-
-std::string Celda(const RegistroGPS& p, int componente) {
+// The cell text of a component, in the caller's buffer (one per cell of
+// every point: no text is made on the heap).
+const char* Celda(const RegistroGPS& p, int componente, char* t, std::size_t n) {
   switch (componente) {
     case 0: return p.fecha;
     case 1: return p.hora;
     case 2: return p.nombre;
     case 3: return p.nombreBase;
-    case 4: return TextoGradosObservacion(p.latitud, 'N', 'S');
-    case 5: return TextoGradosObservacion(p.longitud, 'E', 'W');
-    case 6: return Numero("%0.3lf", p.altura);
-    case 7: return Numero("%0.3lf", p.alturaAntena);
+    case 4:
+    case 5: {
+      const double v = componente == 4 ? p.latitud : p.longitud;
+      int g = 0, m = 0;
+      double s = 0.0;
+      SepararSexagesimalNMEA(v, g, m, s, 4);
+      std::snprintf(t, n, "%d\xB0 %d' %0.4lf'' %c", g, m, s, v < 0 ? (componente == 4 ? 'S' : 'W') : (componente == 4 ? 'N' : 'E'));
+      return t;
+    }
+    case 6: std::snprintf(t, n, "%0.3lf", p.altura); return t;
+    case 7: std::snprintf(t, n, "%0.3lf", p.alturaAntena); return t;
     case 8: return p.textoSolucion;
-    case 9: return Numero("%0.1lf", p.pdop);
-    case 10: return std::to_string(p.satelites);
-    case 11: return Numero("%0.3lf", p.hp);
-    case 12: return Numero("%0.3lf", p.vp);
+    case 9: std::snprintf(t, n, "%0.1lf", p.pdop); return t;
+    case 10: std::snprintf(t, n, "%d", p.satelites); return t;
+    case 11: std::snprintf(t, n, "%0.3lf", p.hp); return t;
+    case 12: std::snprintf(t, n, "%0.3lf", p.vp); return t;
     default: return p.codigo;
   }
 }
@@ -74,8 +78,9 @@ ResultadoExportacion EscribirInformeObservaciones(const char* observaciones, con
   informe.CerrarFilaTitulos();
   ResultadoLectura leido = LeerPuntosObservados(observaciones, "", avisos, [&](const RegistroGPS& p) {
     informe.AbrirFila();
+    char t[96];
     for (int c : componentes)
-      if (Valido(c)) informe.EscribirCelda(Celda(p, c).c_str());
+      if (Valido(c)) informe.EscribirCelda(Celda(p, c, t, sizeof t));
     if (informe.CerrarFila()) ++r.puntos;
   });
   if (leido != ResultadoLectura::kLeido) {

@@ -3,14 +3,16 @@
 // - the KML, the geographic list and the HTML report as written (each
 //   should stay under 1 s in a release build);
 // - the report's pieces appended by reopening the file for every piece, as
-//   a writer that opens per write does (the report should be at least 20
-//   times faster);
+//   a writer that opens per write does, then put on the disk as the
+//   report's rewrite is (the report should be at least 20 times faster);
 // - the tree filled by the viewer's worker in batches (under 3 s), beside
 //   inserts sent one by one from a worker and inserts made on the screen's
 //   thread, measured on 140 000 items and scaled to the viewer's item
 //   count (the viewer should be at least 10 times faster than one send an
 //   item).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -121,6 +123,11 @@ void BM_ExportReport(benchmark::State& state) {
     if (!f) break;
     std::fwrite(p.data(), 1, p.size(), f);
     std::fclose(f);
+  }
+  // On the disk as the report's own rewrite leaves its page.
+  if (int fd = ::open(real.c_str(), O_RDONLY); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
   }
   const double reabriendo = Segundos(t0);
   state.counters["pieces"] = static_cast<double>(piezas.size());
