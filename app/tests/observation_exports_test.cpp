@@ -363,6 +363,25 @@ TEST_F(ObservationExports, ProjectedTextTakesEachGgaWithAFixAsPROJProjectsItsDec
   }
 }
 
+// Fields are split at every comma: an empty HDOP or age moves nothing, an
+// empty altitude or separation is a missing one.
+TEST_F(ObservationExports, EmptySentenceFieldsStayInTheirPlace) {
+  ASSERT_EQ(PrepararSistemasGPS("32630", "GDS_WGE", "", ""), 1);
+  double x = 0, y = 0, z = 0;
+  ASSERT_EQ(ProyectarPosicionGPS(&x, &y, &z, 4000.0, -300.0, 60.0), 1);
+  char esperado[120];
+  std::snprintf(esperado, sizeof esperado, "1 %0.3lf %0.3lf %0.3lf\n2 %0.3lf %0.3lf %0.3lf\n", x, y, z, x, y, z);
+  root_.Write("\\Msl\\Obra\\log.txt",
+              "$GPGGA,1,4000.0,N,00300.0,W,1,8,,10,M,50,M,,\n"
+              "$GNGGA,1,4000.0,N,00300.0,W,1,,1.0,10,M,50,M,,\n"
+              "$GPGGA,1,4000.0,N,00300.0,W,1,8,1.0,,M,50,M,,\n"
+              "$GPGGA,1,4000.0,N,00300.0,W,1,8,1.0,10,M,,M,,\n"
+              "$GPGSA,A,3,4000.0,N,00300.0,W,1,8,1.0,10,M,50,M,,\n");
+  ResultadoExportacion r = EscribirTextoProyectado("\\Msl\\Obra\\log.txt", "\\Msl\\Obra\\xyz.txt");
+  EXPECT_EQ(r.puntos, 2);
+  EXPECT_EQ(Leer("\\Msl\\Obra\\xyz.txt"), esperado);
+}
+
 TEST_F(ObservationExports, ProjectedTextRefusesItsOwnLogAsOutputAndAMissingLog) {
   root_.Write("\\Msl\\Obra\\log.txt", "$GPGGA,1,4000.0,N,00300.0,W,1,8,1,10,M,50,M,,*7C\n");
   EXPECT_EQ(EscribirTextoProyectado("\\Msl\\Obra\\log.txt", "\\MSL\\obra\\LOG.TXT").estado,

@@ -2,6 +2,7 @@
 // points, the filter on one point, the busy worker, the export menu and its
 // questions, and the screen's layout in both orientations and languages.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/tests/observation_fixture.h"
 #include "platform/testing/popup_layout.h"
 #include "platform/testing/screen_layout.h"
+#include "platform/testing/write_faults.h"
 #include "platform/ui/controls.h"
 #include "project/file_browser_screen.h"
 
@@ -204,6 +206,43 @@ TEST_F(ObservationViewer, TheGeographicListIsNamedInTheBrowserAndWrittenByTheWor
   EXPECT_EQ(Abrir(std::move(s)), IDOK);
   EXPECT_EQ(Leer("\\Msl\\Obra\\lista.w84"),
             "P1,40 25 0.0000000 N,3 41 0.0000000 W,1.000,-\nP2,40 26 0.0000000 N,3 41 0.0000000 W,2.000,-\n");
+}
+
+// Another observation file chosen in the viewer is asked about itself: the
+// job's own file (here without points) is neither consulted nor repointed.
+// A disk that fills while writing shows the error with the path and keeps
+// the old list.
+TEST_F(ObservationViewer, ExportsAskAboutTheViewersFileAndAFullDiskKeepsTheOldOutput) {
+  AnadirLinea("# the job's file holds no point\n");
+  const std::string otro = "\\Msl\\Obra\\Campo.gps";
+  {
+    char antes[kLongitudRutaProyecto];
+    std::snprintf(antes, sizeof antes, "%s", gFicheroGPS);
+    std::snprintf(gFicheroGPS, sizeof gFicheroGPS, "%s", otro.c_str());
+    for (int i = 0; i < 300; ++i) Grabar(("P" + std::to_string(i)).c_str(), 4025.0, -341.0, 1.0, "code");
+    std::snprintf(gFicheroGPS, sizeof gFicheroGPS, "%s", antes);
+  }
+  const std::string viejo(500, 'v');
+  root_.Write("\\Msl\\Obra\\lista.w84", viejo);
+  std::optional<plat::testing::FileSizeLimit> limite;
+  ui::Script s;
+  s.Advance(100);
+  TocarMenu(s);
+  s.ChoosePopup(" Select...").Advance(B::kEsperaLlenado + 10).Do([] {
+    EXPECT_TRUE(ui::ClickTreeItem(B::kIdArbol, "Campo.gps"));
+  });
+  TocarAceptar(s);
+  s.Advance(100).Do([] { EXPECT_EQ(Ramas(1).size(), 301u); });
+  TocarMenu(s);
+  s.ChoosePopup(" All points...").Advance(B::kEsperaLlenado + 10).SetText(B::kIdNombre, "lista");
+  TocarAceptar(s);
+  // The disk fills once the surveyor has agreed to replace the old list.
+  s.Do([&] { limite.emplace(8000); }, ui::Script::Kind::Box).AnswerBox(IDYES);
+  s.Do([&] { limite.reset(); }, ui::Script::Kind::Box).AnswerBox(IDOK, M(1, 5, 165) + "\n\\Msl\\Obra\\lista.w84");
+  TocarAceptar(s);
+  EXPECT_EQ(Abrir(std::move(s)), IDOK);
+  EXPECT_STREQ(gFicheroGPS, "\\Msl\\Obra\\Obra.gps");
+  EXPECT_EQ(Leer("\\Msl\\Obra\\lista.w84"), viejo);
 }
 
 TEST_F(ObservationViewer, AFileWithoutPointsIsRefusedBeforeAnyQuestion) {
