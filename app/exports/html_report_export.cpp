@@ -3,7 +3,6 @@
 
 #include "app/exports/html_report.h"
 #include "app/exports/observation_exports.h"
-#include "shell/geometry/sexagesimal.h"
 #include "shell/message_catalogue.h"
 
 namespace {
@@ -26,15 +25,8 @@ const char* Celda(const RegistroGPS& p, int componente, char* t, std::size_t n) 
     case 1: return p.hora;
     case 2: return p.nombre;
     case 3: return p.nombreBase;
-    case 4:
-    case 5: {
-      const double v = componente == 4 ? p.latitud : p.longitud;
-      int g = 0, m = 0;
-      double s = 0.0;
-      SepararSexagesimalNMEA(v, g, m, s, 4);
-      std::snprintf(t, n, "%d\xB0 %d' %0.4lf'' %c", g, m, s, v < 0 ? (componente == 4 ? 'S' : 'W') : (componente == 4 ? 'N' : 'E'));
-      return t;
-    }
+    case 4: return TextoGradosObservacion(p.latitud, 'N', 'S', t, n);
+    case 5: return TextoGradosObservacion(p.longitud, 'E', 'W', t, n);
     case 6: std::snprintf(t, n, "%0.3lf", p.altura); return t;
     case 7: std::snprintf(t, n, "%0.3lf", p.alturaAntena); return t;
     case 8: return p.textoSolucion;

@@ -62,11 +62,15 @@ std::string NombreDeRuta(const std::string& ruta) {
   return i == std::string::npos ? ruta : ruta.substr(i + 1);
 }
 
-std::string TextoGradosObservacion(double valor, char positivo, char negativo) {
+const char* TextoGradosObservacion(double valor, char positivo, char negativo, char* texto, std::size_t tamano) {
   int g = 0, m = 0;
   double s = 0.0;
   SepararSexagesimalNMEA(valor, g, m, s, 4);
+  std::snprintf(texto, tamano, "%d\xB0 %d' %0.4lf'' %c", g, m, s, valor < 0 ? negativo : positivo);
+  return texto;
+}
+
+std::string TextoGradosObservacion(double valor, char positivo, char negativo) {
   char t[64];
-  std::snprintf(t, sizeof t, "%d\xB0 %d' %0.4lf'' %c", g, m, s, valor < 0 ? negativo : positivo);
-  return t;
+  return TextoGradosObservacion(valor, positivo, negativo, t, sizeof t);
 }

@@ -46,3 +46,5 @@ std::string NombreDeRuta(const std::string& ruta);
 // "%d° %d' %0.4lf'' %c" of a signed ddmm.mmmm value (the degree sign as
 // the byte 0xB0), with the hemisphere letters for positive and negative.
 std::string TextoGradosObservacion(double valor, char positivo, char negativo);
+// The same in the caller's buffer.
+const char* TextoGradosObservacion(double valor, char positivo, char negativo, char* texto, std::size_t tamano);

@@ -34,8 +34,9 @@ std::string Formato(const char* formato, const char* texto) {
   return t;
 }
 
-std::string Linea(int g, int i, const std::string& valor) {
-  return std::string(ObtenerMensaje(g < 100 ? 0 : 1, g % 100, i)) + " : " + valor;
+// "label : value" of a branch's item.
+std::string Linea(int f, int g, int i, const std::string& valor) {
+  return std::string(ObtenerMensaje(f, g, i)) + " : " + valor;
 }
 
 std::string Numero(const char* formato, double v) {
@@ -194,19 +195,19 @@ void CDlgExportar::MostrarObservaciones() {
       std::snprintf(t, sizeof t, "%s %s  %s %s", r.fecha, r.hora, r.tipo == 'B' ? base.c_str() : punto.c_str(),
                     r.nombre);
       e.texto = t;
-      e.hijos = {Linea(8, 131, r.etiqueta),
-                 Linea(105, 40, r.nombreBase),
-                 Linea(8, 134, TextoGradosObservacion(r.latitud, 'N', 'S')),
-                 Linea(8, 135, TextoGradosObservacion(r.longitud, 'E', 'W')),
-                 Linea(8, 136, Numero("%0.3lf", r.altura)),
-                 Linea(8, 137, Numero("%0.3lf", r.alturaAntena)),
-                 Linea(8, 143, r.textoSolucion),
-                 Linea(8, 144, Numero("%0.1lf", r.pdop)),
-                 Linea(8, 142, std::to_string(r.satelites)),
-                 Linea(8, 139, Numero("%0.3lf", r.hp)),
-                 Linea(8, 138, Numero("%0.3lf", r.vp)),
-                 Linea(102, 61, r.codigo),
-                 Linea(102, 60, r.ficheroPuntos)};
+      e.hijos = {Linea(0, 8, 131, r.etiqueta),
+                 Linea(1, 5, 40, r.nombreBase),
+                 Linea(0, 8, 134, TextoGradosObservacion(r.latitud, 'N', 'S')),
+                 Linea(0, 8, 135, TextoGradosObservacion(r.longitud, 'E', 'W')),
+                 Linea(0, 8, 136, Numero("%0.3lf", r.altura)),
+                 Linea(0, 8, 137, Numero("%0.3lf", r.alturaAntena)),
+                 Linea(0, 8, 143, r.textoSolucion),
+                 Linea(0, 8, 144, Numero("%0.1lf", r.pdop)),
+                 Linea(0, 8, 142, std::to_string(r.satelites)),
+                 Linea(0, 8, 139, Numero("%0.3lf", r.hp)),
+                 Linea(0, 8, 138, Numero("%0.3lf", r.vp)),
+                 Linea(1, 2, 61, r.codigo),
+                 Linea(1, 2, 60, r.ficheroPuntos)};
       lote.elementos.push_back(std::move(e));
       if (++puntos >= kPuntosLote) Enviar();
     });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/tests/screen_fixture.h"
+#include "geodesy/receiver_job_crs.h"
 #include "gnss/observation_file.h"
 #include "project/current_job.h"
 
@@ -31,6 +32,8 @@ class ObservacionesTest : public PantallaTest {
   }
   void TearDown() override {
     gFicheroGPS[0] = '\0';
+    // The job's systems that a test prepared go with it.
+    gSRCGPSValido = gSRCProyectoValido = gTransformacionGPSPreparada = 0;
     PantallaTest::TearDown();
   }
   // One recorded point ('P') or base ('B').
