@@ -17,7 +17,11 @@ class SalidaExportacion {
   bool Fallo() const { return fallo_; }
 
  private:
-  std::string buffer_;  // outlives the file, which flushes through it when it closes
+  bool Vaciar();
+
+  // Exports run to many megabytes in small pieces: they gather here and go
+  // to the file a megabyte at a time.
+  std::string pendiente_;
   plat::AtomicFile fichero_;
   bool fallo_ = false;
 };
