@@ -165,8 +165,10 @@ int CFicheroGPS::LeerLinea(RegistroGPS& r, char* linea) {
   return 1;
 }
 
-int CFicheroGPS::TienePuntos() {
-  FILE* f = gFicheroGPS[0] ? plat::FOpen(gFicheroGPS, "r") : nullptr;
+int CFicheroGPS::TienePuntos() { return TienePuntos(gFicheroGPS); }
+
+int CFicheroGPS::TienePuntos(const char* ruta) {
+  FILE* f = ruta && ruta[0] ? plat::FOpen(ruta, "r") : nullptr;
   if (!f) return 0;
   char linea[1025];
   int hay = 0;

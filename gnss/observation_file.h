@@ -39,6 +39,8 @@ class CFicheroGPS {
                   const char* ficheroPuntos, double alturaAntena, const PosicionGPS& posicion);
   // 1 when gFicheroGPS holds a line that is neither empty nor begins with '#'.
   int TienePuntos();
+  // The same for any observation file, leaving gFicheroGPS alone.
+  int TienePuntos(const char* ruta);
   // 1 when all 18 fields were found.
   int LeerLinea(RegistroGPS& registro, char* linea);
   // Writes a base-change note ((1,5,114) and the offsets); nuevo 1 starts

@@ -33,7 +33,7 @@ bool AbrirSecreto(std::string& texto, const char* nombre, const char* valor) {
 }
 
 void AvisarClaveNoUtilizable() {
-  MensajeError(TextoClave(plat::CheckInstallationKey() == plat::KeyState::WrongLength ? 164 : 165).c_str());
+  MensajeError(TextoClave(plat::CheckInstallationKey() == plat::KeyState::WrongLength ? 164 : 162).c_str());
 }
 
 void AvisarClaveReparada(bool yaReparada) {
@@ -46,6 +46,6 @@ bool ConservaSellados(const std::string& contenidoAnterior, bool& reparada) {
   plat::KeyState estado = plat::CheckInstallationKey();
   reparada = estado == plat::KeyState::Repaired;
   if (plat::KeyUsable(estado)) return true;
-  MensajeError(TextoClave(estado == plat::KeyState::WrongLength ? 164 : 165).c_str());
+  MensajeError(TextoClave(estado == plat::KeyState::WrongLength ? 164 : 162).c_str());
   return false;
 }

@@ -20,7 +20,7 @@ bool EsSecretoSellado(const char* valor);
 // drop them unseen. Yields in `reparada` whether the key was just put right.
 bool ConservaSellados(const std::string& contenidoAnterior, bool& reparada);
 // Tells the user why nothing can be sealed, naming the key file: damaged
-// (1,5,164), or not readable and not made (1,5,165).
+// (1,5,164), or not readable and not made (1,5,162).
 void AvisarClaveNoUtilizable();
 // After values were sealed: tells the user once that other users could read
 // the key and that it is now its owner's alone (1,5,166); yaReparada when

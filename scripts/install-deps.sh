@@ -12,6 +12,7 @@ PACKAGES=(
   espeak-ng
   clang libclang-rt-14-dev
   python3-mpmath  # shell/tests/data/make_clothoid_reference.py
+  python3-html5lib gdal-bin libxml2-utils  # the observation exports read back by Debian's parsers
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

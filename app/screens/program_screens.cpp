@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/exports/observation_viewer.h"
 #include "app/screens/job_start_screen.h"
 #include "app/screens/main_screen.h"
 #include "app/screens/splash_screen.h"
@@ -86,6 +87,7 @@ void InstalarDialogosProyecto() {
 void InstalarPantallasPrograma() {
   FijarPantallasAplicacion(Pantallas(nullptr));
   InstalarDialogosProyecto();
+  FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
 }
 

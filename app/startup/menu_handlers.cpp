@@ -1,5 +1,6 @@
 #include "app/startup/menu_handlers.h"
 
+#include "app/exports/observation_viewer.h"
 #include "app/screens/about_box.h"
 #include "app/screens/main_screen.h"
 #include "app/screens/system_info_screen.h"
@@ -121,6 +122,8 @@ void MenuReceptorGPS(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+// The observation viewer on every recorded point, with its export menu.
+void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

@@ -34,7 +34,8 @@
   X(MenuEcosonda)                     \
   X(MenuDistanciometro)               \
   X(MenuNuevoSistemaLocal)            \
-  X(MenuSistemasLocales)
+  X(MenuSistemasLocales)              \
+  X(MenuExportar)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -98,7 +99,6 @@
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
-  X(MenuExportar)                     \
   X(MenuCalculoPuntosEje)             \
   X(MenuPanelPosicion)                \
   X(MenuDistanciaPuntos)              \

@@ -34,14 +34,34 @@ void SepararSexagesimal(double grados, int& g, int& m, double& s) {
   m = static_cast<int>(mm);
 }
 
-void SepararSexagesimalNMEA(double valor, int& g, int& m, double& s) {
-  const double a = std::fabs(valor) * 0.01;
+void SepararSexagesimalNMEA(double valor, int& g, int& m, double& s, int decimales) {
+  const double v = std::fabs(valor);
   g = m = 0;
   s = 0.0;
-  if (!Representable(a)) return;
-  const double d = std::trunc(a);
-  const double minutos = (a - d) * 100.0;
+  if (!Representable(v * 0.01)) return;
+  double d = std::trunc(v / 100.0);
+  double minutos = v - 100.0 * d;
+  // The division may round up onto the next whole degree.
+  if (minutos < 0.0) {
+    d -= 1;
+    minutos += 100.0;
+  }
+  double mm = std::trunc(minutos);
+  s = (minutos - mm) * 60.0;
+  if (decimales >= 0) {
+    const double escala = std::pow(10.0, decimales);
+    s = std::round(s * escala) / escala;
+    if (s >= 60.0) {
+      s -= 60.0;
+      mm += 1;
+    }
+    if (mm >= 60.0) {
+      mm -= 60.0;
+      d += 1;
+    }
+  }
   g = static_cast<int>(d);
-  m = static_cast<int>(std::trunc(minutos));
-  s = (minutos - m) * 60.0;
+  m = static_cast<int>(mm);
 }
+
+void SepararSexagesimalNMEA(double valor, int& g, int& m, double& s) { SepararSexagesimalNMEA(valor, g, m, s, -1); }

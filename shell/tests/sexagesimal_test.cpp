@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "shell/geometry/sexagesimal.h"
@@ -38,6 +39,29 @@ TEST(Sexagesimal, SplitsIntoDegreesMinutesAndSeconds) {
     EXPECT_EQ(g, c.g) << c.valor;
     EXPECT_EQ(m, c.m) << c.valor;
     EXPECT_NEAR(s, c.s, 1e-6) << c.valor;
+  }
+}
+
+// Whole minutes that have no exact double for v x 0.01 (4015.0 is
+// 40.149999... there) keep their minute; a printed rounding to 60 carries.
+TEST(Sexagesimal, PackedMinutesAreExactAndPrintedSecondsCarry) {
+  struct CasoImpreso {
+    double valor;
+    int decimales;
+    const char* texto;
+  } casos[] = {
+      {4015.0, 7, "40 15 0.0000000"},    {4001.0, 7, "40 1 0.0000000"},    {4058.0, 7, "40 58 0.0000000"},
+      {-3830.5, 7, "38 30 30.0000000"},  {4015.0, -1, "40 15 0.0000000"},  {4059.99999999999, 4, "41 0 0.0000"},
+      {4014.99999999999, 4, "40 15 0.0000"}, {359.999999999999, 7, "4 0 0.0000000"},
+      {0.0, 7, "0 0 0.0000000"},
+  };
+  for (const CasoImpreso& c : casos) {
+    int g = -1, m = -1;
+    double s = -1;
+    SepararSexagesimalNMEA(c.valor, g, m, s, c.decimales);
+    char t[64];
+    std::snprintf(t, sizeof t, c.decimales == 4 ? "%d %d %0.4lf" : "%d %d %0.7lf", g, m, s);
+    EXPECT_STREQ(t, c.texto) << c.valor;
   }
 }
 
