@@ -194,4 +194,75 @@ TEST(ImagenJp2, DecodesOnlyTheVisibleAreaAtScreenSize) {
   EXPECT_LT(centro & 0xFF, 80u) << std::hex << centro;
 }
 
+TEST(ImagenJp2, AFailedViewOrReadDrawsNoOldPicture) {
+  if (!HayGdal()) GTEST_SKIP() << "gdal-bin is not installed";
+  prueba::Pantalla p;
+  ASSERT_TRUE(HacerJp2("\\vista", 64, 64, kMundoMetros, "-a_srs EPSG:25830"));
+  CNCSRenderer r;
+  ASSERT_EQ(r.Open("\\vista.jp2", false, false), NCS_SUCCESS);
+  const int bandas[3] = {0, 1, 2};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(nullptr, 64, 64);
+  HGDIOBJ previo = SelectObject(dc, bmp);
+  const RECT rect{0, 0, 64, 64};
+  ASSERT_EQ(r.SetView(3, bandas, 64, 64, 999.75, 2000.25, 1031.75, 1968.25), NCS_SUCCESS);
+  ASSERT_EQ(r.ReadImage(64, 64), NCS_SUCCESS);
+  EXPECT_EQ(r.DrawImage(dc, &rect, 999.75, 2000.25, 1031.75, 1968.25), NCS_SUCCESS);
+  // A view the image cannot give, a read of another size: nothing to draw.
+  EXPECT_EQ(r.SetView(3, bandas, 64, 64, 5000, 6000, 5100, 5900), NCS_SUCCESS);
+  EXPECT_EQ(r.ReadImage(64, 64), NCS_INVALID_PARAMETER);
+  EXPECT_EQ(r.DrawImage(dc, &rect, 5000, 6000, 5100, 5900), NCS_INVALID_PARAMETER);
+  EXPECT_EQ(r.SetView(3, bandas, 64, 64, 999.75, 2000.25, 1031.75, 1968.25), NCS_SUCCESS);
+  EXPECT_EQ(r.ReadImage(32, 32), NCS_INVALID_PARAMETER);
+  EXPECT_EQ(r.DrawImage(dc, &rect, 999.75, 2000.25, 1031.75, 1968.25), NCS_INVALID_PARAMETER);
+  const int muchas[3] = {0, 1, 7};
+  EXPECT_EQ(r.SetView(3, muchas, 64, 64, 999.75, 2000.25, 1031.75, 1968.25), NCS_INVALID_PARAMETER);
+  SelectObject(dc, previo);
+  DeleteDC(dc);
+  DeleteObject(bmp);
+}
+
+TEST(ImagenJp2, NearestCornerAndInformation) {
+  if (!HayGdal()) GTEST_SKIP() << "gdal-bin is not installed";
+  prueba::Pantalla p(240, 320, "en");
+  ASSERT_TRUE(HacerJp2("\\info", 200, 100, kMundoMetros, "-a_srs EPSG:25830"));
+  CVistaMapa& v = p.Vista();
+  CEntidadEcw e;
+  ASSERT_EQ(e.Abrir("\\info.jp2"), 1);
+  CPunto3D punto;
+  EXPECT_EQ(e.PuntoMasCercano(punto, CPunto3D(1090, 1955, 0), v), 1);
+  EXPECT_DOUBLE_EQ(punto.x, 1099.75);
+  EXPECT_DOUBLE_EQ(punto.y, 1950.25);
+  InfoEntidad info;
+  EXPECT_EQ(e.Informacion(info, CPunto3D(1001, 1999, 0), v), 1);
+  EXPECT_STREQ(info.titulo,
+               "Image info.jp2\nUpper left: 999.750, 2000.250\nLower right: 1099.750, 1950.250\nPoint: 1001.000, 1999.000");
+  ASSERT_EQ(info.vertices.Numero(), 1);
+  EXPECT_STREQ(info.vertices.Elemento(0).etiqueta, "info.jp2");
+  EXPECT_DOUBLE_EQ(info.vertices.Elemento(0).x, 999.75);
+  EXPECT_EQ(info.indice, 0);
+}
+
+TEST(ImagenJp2, RowsRunningUpAreRaisedAndDrawnFromTheBottom) {
+  if (!HayGdal()) GTEST_SKIP() << "gdal-bin is not installed";
+  prueba::Pantalla p;
+  // Only the GML box keeps a positive cell size y.
+  ASSERT_TRUE(HacerJp2("\\sur", 40, 40, "0.5\n0\n0\n0.5\n1000.25\n2000.25\n", "-a_srs EPSG:25830 -co GeoJP2=NO"));
+  CVistaMapa& v = p.Vista();
+  auto* e = new CEntidadEcw;
+  ASSERT_EQ(e->Abrir("\\sur.jp2"), 1);
+  EXPECT_DOUBLE_EQ(e->EsquinaSuperior().y, 2020.0);
+  EXPECT_DOUBLE_EQ(e->EsquinaInferior().y, 2000.0);
+  v.AnadirEntidad("sur.jp2", e);
+  prueba::Encuadrar(v, 1010.0, 2010.0, 24.0);
+  v.Redibujar();
+  CPunto3D sur, norte;
+  v.TerrenoAPantalla(sur, CPunto3D(1004.0, 2004.0, 0.0));
+  v.TerrenoAPantalla(norte, CPunto3D(1004.0, 2016.0, 0.0));
+  const std::uint32_t ps = p.En(static_cast<int>(sur.x), static_cast<int>(sur.y));
+  const std::uint32_t pn = p.En(static_cast<int>(norte.x), static_cast<int>(norte.y));
+  EXPECT_GT((ps >> 16) & 0xFF, 180u) << std::hex << ps;  // file row 0 (red) at the south
+  EXPECT_GT(pn & 0xFF, 180u) << std::hex << pn;          // the blue rows at the north
+}
+
 }  // namespace
