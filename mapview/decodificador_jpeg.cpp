@@ -22,7 +22,7 @@ namespace {
 // libjpeg's own buffers (a progressive file keeps all its coefficients).
 constexpr long kMemoriaLibreria = 1024L * 1024L * 1024L;
 
-enum Fallo { kSinFallo = 0, kFalloDatos, kFalloTamano };
+enum Fallo { kSinFallo = 0, kFalloDatos, kFalloTamano, kFalloMemoria };
 
 struct GestorErrores {
   jpeg_error_mgr base;
@@ -121,7 +121,7 @@ int Decodificar(FILE* fichero, ImagenJpeg& imagen, bool soloValidar, std::uint64
     filaPrueba = static_cast<JSAMPLE*>((*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                                  static_cast<std::size_t>(ancho) * 3));
   else if (!imagen.raster.Reservar(static_cast<int>(ancho), static_cast<int>(cinfo.output_height))) {
-    g.fallo = kFalloTamano;
+    g.fallo = kFalloMemoria;
     SalirConError(reinterpret_cast<j_common_ptr>(&cinfo));
   }
   while (cinfo.output_scanline < cinfo.output_height) {
@@ -149,7 +149,12 @@ int DecodificarJpeg(const char* ruta, ImagenJpeg& imagen, char* error, bool solo
   std::fclose(fichero);
   if (fallo == kSinFallo) return 1;
   imagen.raster.Liberar();
-  Texto(error, 9, fallo == kFalloTamano ? 173 : 29, ruta);
+  if (fallo == kFalloMemoria) {
+    // No room for the decoded cells.
+    if (error) std::snprintf(error, kTamanoErrorImagen, "%s\n\n%s", ObtenerMensaje(0, 4, 95), ruta);
+  } else {
+    Texto(error, 9, fallo == kFalloTamano ? 173 : 29, ruta);
+  }
   return 0;
 }
 

@@ -4,8 +4,6 @@
 // DXF cache converter and the raster checks.
 #include <cstddef>
 
-#include "platform/ui/types.h"
-
 // Kinds of job data the drawing loader puts on a map, in the order listed;
 // the modifiers load nothing by themselves.
 enum TipoCargaDibujo : int {
@@ -46,12 +44,14 @@ class CImportadorDxf {
   int Importar(const char* rutaDxf, char* error);
 };
 
+class CDC;
+
 // Error buffers of the raster operations below hold at least this many bytes.
 inline constexpr std::size_t kTamanoErrorImagen = 512;
 // Decodes the whole image to validate it; 1 with its pixel size, 0 with a text.
 int LeerDimensionesJpeg(int* ancho, int* alto, char* error, const char* rutaJpeg);
 // Decodes the image and copies it at full size to (0, 0) of the surface.
-int DibujarJpeg(HDC dc, char* error, const char* rutaJpeg);
+int DibujarJpeg(CDC* dc, char* error, const char* rutaJpeg);
 // The six values of a world file: cell size x, the two rotation terms and
 // cell size y as absolute values (negativa 1 when the cell size y was
 // negative, rows running down), then x and y of the centre of the first

@@ -12,6 +12,7 @@
 #include "mapview/servicios_mapa.h"
 #include "mapview/tests/jpeg_prueba.h"
 #include "mapview/tests/vista_prueba.h"
+#include "platform/gdi/gdi_classes.h"
 #include "shell/message_catalogue.h"
 
 namespace {
@@ -257,6 +258,32 @@ TEST(EntidadImagen, PlacedByTheOuterCornersOfItsCells) {
       EXPECT_NEAR(e.EsquinaInferior().y, std::min(g1, g3), 1e-3);
     }
   }
+}
+
+TEST(DibujarJpeg, CopiesTheWholeImageToTheCorner) {
+  Raiz r;
+  ASSERT_TRUE(prueba::EscribirJpeg(r.Real("\\prueba.jpg"), 37, 21, [](int x, int y) { return Cuadrantes(x, y, 37, 21); }));
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  HBITMAP bmp = CreateCompatibleBitmap(nullptr, 50, 30);
+  HGDIOBJ previo = SelectObject(dc.m_hDC, bmp);
+  RECT todo{0, 0, 50, 30};
+  FillRect(dc.m_hDC, &todo, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  char error[kTamanoErrorImagen] = {};
+  ASSERT_EQ(DibujarJpeg(&dc, error, "\\prueba.jpg"), 1) << error;
+  auto en = [&](int x, int y) {
+    const COLORREF c = GetPixel(dc.m_hDC, x, y);
+    const std::uint8_t bgr[3] = {GetBValue(c), GetGValue(c), GetRValue(c)};
+    return std::vector<std::uint8_t>(bgr, bgr + 3);
+  };
+  EXPECT_TRUE(Cerca(en(3, 3).data(), Cuadrantes(3, 3, 37, 21)));
+  EXPECT_TRUE(Cerca(en(36, 20).data(), Cuadrantes(36, 20, 37, 21)));
+  EXPECT_EQ(GetPixel(dc.m_hDC, 37, 5), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc.m_hDC, 5, 21), RGB(255, 255, 255));
+  EXPECT_EQ(DibujarJpeg(&dc, error, "\\falta.jpg"), 0);
+  EXPECT_EQ(Primera(error), ObtenerMensaje(0, 9, 27));
+  SelectObject(dc.m_hDC, previo);
+  DeleteObject(bmp);
 }
 
 }  // namespace
