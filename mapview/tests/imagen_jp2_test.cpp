@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "mapview/entidad_ecw.h"
 #include "mapview/servicios_mapa.h"
@@ -136,12 +137,24 @@ TEST(ImagenJp2, EcwAndDamagedFilesRefusedInBothPlaces) {
   const unsigned char firma[] = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A, 0, 0, 0, 9, 'j', 'p', '2', 'c', 0xFF};
   std::fwrite(firma, 1, sizeof firma, f);
   std::fclose(f);
+  // Raw codestreams whose size marker claims 2^21 cells a side, or a million tiles.
+  auto siz = [](const char* ruta, std::uint32_t lado, std::uint32_t tesela) {
+    std::vector<unsigned char> b = {0xFF, 0x4F, 0xFF, 0x51, 0x00, 0x29, 0x00, 0x00};
+    for (std::uint32_t v : {lado, lado, 0u, 0u, tesela, tesela, 0u, 0u})
+      for (int k = 3; k >= 0; --k) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
+    for (unsigned char c : {0x00, 0x03, 0x07, 0x01, 0x01, 0x07, 0x01, 0x01, 0x07, 0x01, 0x01}) b.push_back(c);
+    std::FILE* g = std::fopen(Real(ruta).c_str(), "wb");
+    std::fwrite(b.data(), 1, b.size(), g);
+    std::fclose(g);
+  };
+  siz("\\enorme.j2k", 1u << 21, 1u << 21);
+  siz("\\teselas.j2k", 1u << 20, 1u);
   struct Caso {
     const char* ruta;
     int indice;
   };
   for (const Caso& c : {Caso{"\\orto.ecw", 171}, Caso{"\\ORTO.ECW", 171}, Caso{"\\roto.jp2", 174},
-                        Caso{"\\falta.jp2", 27}}) {
+                        Caso{"\\falta.jp2", 27}, Caso{"\\enorme.j2k", 173}, Caso{"\\teselas.j2k", 174}}) {
     SCOPED_TRACE(c.ruta);
     char error[kTamanoErrorImagen] = {};
     EXPECT_EQ(ComprobarImagenEcw(error, c.ruta), 0);

@@ -24,8 +24,7 @@ constexpr std::uint32_t kMaxComponents = 4096;
 
 struct Stream {
   FILE* file;
-  long long start;  // the codestream's first byte
-  long long end;
+  long long start;  // where the decoder's byte 0 lies in the file
 };
 
 OPJ_SIZE_T StreamRead(void* buffer, OPJ_SIZE_T n, void* user) {
@@ -42,6 +41,28 @@ OPJ_BOOL StreamSeek(OPJ_OFF_T n, void* user) {
   return fseeko(s->file, s->start + n, SEEK_SET) == 0 ? OPJ_TRUE : OPJ_FALSE;
 }
 void Quiet(const char*, void*) {}
+
+std::uint32_t Be32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// SOC and SIZ open every codestream: image and tile sizes, component count.
+NCSError CheckSizes(FILE* f, long long codestream) {
+  unsigned char siz[42];
+  if (fseeko(f, codestream, SEEK_SET) != 0 || std::fread(siz, 1, sizeof siz, f) != sizeof siz) return NCS_FILE_INVALID;
+  if (siz[0] != 0xFF || siz[1] != 0x4F || siz[2] != 0xFF || siz[3] != 0x51) return NCS_FILE_INVALID;
+  const std::uint32_t xsiz = Be32(siz + 8), ysiz = Be32(siz + 12), x0 = Be32(siz + 16), y0 = Be32(siz + 20);
+  const std::uint32_t tx = Be32(siz + 24), ty = Be32(siz + 28), tx0 = Be32(siz + 32), ty0 = Be32(siz + 36);
+  const unsigned components = (unsigned{siz[40]} << 8) | siz[41];
+  if (xsiz <= x0 || ysiz <= y0 || tx == 0 || ty == 0 || tx0 > x0 || ty0 > y0 || components == 0)
+    return NCS_FILE_INVALID;
+  if (xsiz - x0 > kMaxSide || ysiz - y0 > kMaxSide || components > kMaxComponents) return NCS_FILE_TOO_LARGE;
+  // Tile indices are 16-bit: more tiles than that is no valid file.
+  const std::uint64_t tilesX = (std::uint64_t{xsiz} - tx0 + tx - 1) / tx;
+  const std::uint64_t tilesY = (std::uint64_t{ysiz} - ty0 + ty - 1) / ty;
+  if (tilesX * tilesY > 65535) return NCS_FILE_INVALID;
+  return NCS_SUCCESS;
+}
 
 struct Decoder {
   opj_stream_t* stream = nullptr;
@@ -78,12 +99,14 @@ struct CNCSFile::Impl {
   long reads = 0;
 
   bool Start(Decoder& d) const {
-    if (fseeko(file, codestream, SEEK_SET) != 0) return false;
-    d.source = Stream{file, codestream, 0};
+    // A JP2 file is read from its first box, a raw codestream from its first byte.
+    const long long inicio = raw ? codestream : 0;
+    if (fseeko(file, inicio, SEEK_SET) != 0) return false;
+    d.source = Stream{file, inicio};
     d.stream = opj_stream_create(1 << 16, OPJ_TRUE);
     if (!d.stream) return false;
     opj_stream_set_user_data(d.stream, &d.source, nullptr);
-    opj_stream_set_user_data_length(d.stream, static_cast<OPJ_UINT64>(size - (raw ? codestream : 0)));
+    opj_stream_set_user_data_length(d.stream, static_cast<OPJ_UINT64>(size - inicio));
     opj_stream_set_read_function(d.stream, StreamRead);
     opj_stream_set_skip_function(d.stream, StreamSkip);
     opj_stream_set_seek_function(d.stream, StreamSeek);
@@ -95,9 +118,6 @@ struct CNCSFile::Impl {
     opj_dparameters_t p;
     opj_set_default_decoder_parameters(&p);
     if (!opj_setup_decoder(d.codec, &p)) return false;
-    // Raw codestreams are read from their first byte; a JP2 file from the start.
-    if (!raw && fseeko(file, 0, SEEK_SET) != 0) return false;
-    if (!raw) d.source.start = 0;
     return opj_read_header(d.stream, d.codec, &d.image) && d.image;
   }
 };
@@ -123,6 +143,11 @@ NCSError CNCSFile::Open(const char* path, bool, bool write) {
   if (fseeko(f, 0, SEEK_END) == 0) impl_->size = ftello(f);
   impl_->codestream = raw ? 0 : offset;
   impl_->raw = raw;
+  // The sizes in the codestream's header, checked before the decoder allocates for them.
+  if (const NCSError e = CheckSizes(f, impl_->codestream); e != NCS_SUCCESS) {
+    Close(true);
+    return e;
+  }
   Decoder d;
   if (!impl_->Start(d)) {
     Close(true);
