@@ -75,15 +75,16 @@ int CEntidadImagen::Cargar(const char* ruta) {
     activa_ = 0;
     return 0;
   }
-  ancho_ = imagen.anchoOriginal;
-  alto_ = imagen.altoOriginal;
+  // A reduced image keeps the file's extent with larger cells.
+  const double w = imagen.anchoOriginal * a, h = imagen.altoOriginal * e;
   reduccion_ = imagen.reduccion;
-  anchoCelda_ = a;
-  altoCelda_ = e;
   raster_ = std::move(imagen.raster);
   raster_.filaCeroAbajo = negativa ? 0 : 1;
+  ancho_ = raster_.ancho;
+  alto_ = raster_.alto;
+  anchoCelda_ = w / ancho_;
+  altoCelda_ = h / alto_;
   // C and F are the centre of the first cell: the outer corner lies half a cell out.
-  const double w = ancho_ * a, h = alto_ * e;
   const double izquierda = c - a / 2.0;
   const double arriba = negativa ? f + e / 2.0 : f - e / 2.0 + h;
   arribaIzquierda_.Fijar(izquierda, arriba, 0.0);

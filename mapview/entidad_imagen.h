@@ -22,9 +22,9 @@ class CEntidadImagen : public CEntidadDibujo {
 
   const CPunto3D& EsquinaSuperior() const { return arribaIzquierda_; }
   const CPunto3D& EsquinaInferior() const { return abajoDerecha_; }
-  double AnchoCelda() const { return anchoCelda_; }  // metres per cell of the file
+  double AnchoCelda() const { return anchoCelda_; }  // metres per decoded cell
   double AltoCelda() const { return altoCelda_; }
-  int Ancho() const { return ancho_; }  // cells of the file
+  int Ancho() const { return ancho_; }  // decoded cells (the file's, unless reduced)
   int Alto() const { return alto_; }
   int Activa() const { return activa_; }
   int Reduccion() const { return reduccion_; }

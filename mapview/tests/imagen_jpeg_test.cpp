@@ -238,6 +238,10 @@ TEST(EntidadImagen, PlacedByTheOuterCornersOfItsCells) {
       EXPECT_STRNE(e.UltimoError(), "");
       continue;
     }
+    EXPECT_EQ(e.Ancho(), 200);
+    EXPECT_EQ(e.Alto(), 100);
+    EXPECT_DOUBLE_EQ(e.AnchoCelda(), 0.5);
+    EXPECT_EQ(e.Reduccion(), 1);
     EXPECT_NEAR(e.EsquinaSuperior().x, c.x0, 1e-9);
     EXPECT_NEAR(e.EsquinaSuperior().y, c.y0, 1e-9);
     EXPECT_NEAR(e.EsquinaInferior().x, c.x1, 1e-9);
