@@ -278,4 +278,25 @@ TEST(ImagenJp2, RowsRunningUpAreRaisedAndDrawnFromTheBottom) {
   EXPECT_GT(pn & 0xFF, 180u) << std::hex << pn;          // the blue rows at the north
 }
 
+TEST(ImagenJp2, FourBandsDrawTheirFirstThree) {
+  if (!HayGdal()) GTEST_SKIP() << "gdal-bin is not installed";
+  prueba::Pantalla p;
+  ASSERT_TRUE(HacerJp2("\\bandas", 40, 40, kMundoMetros, "-b 1 -b 2 -b 3 -b 1 -a_srs EPSG:25830"));
+  CVistaMapa& v = p.Vista();
+  auto* e = new CEntidadEcw;
+  ASSERT_EQ(e->Abrir("\\bandas.jp2"), 1);
+  v.AnadirEntidad("bandas.jp2", e);
+  prueba::Encuadrar(v, 1010.0, 1990.0, 24.0);
+  v.Redibujar();
+  CPunto3D rojo, verde;
+  v.TerrenoAPantalla(rojo, CPunto3D(1004.0, 1996.0, 0.0));
+  v.TerrenoAPantalla(verde, CPunto3D(1016.0, 1996.0, 0.0));
+  const std::uint32_t pr = p.En(static_cast<int>(rojo.x), static_cast<int>(rojo.y));
+  const std::uint32_t pv = p.En(static_cast<int>(verde.x), static_cast<int>(verde.y));
+  EXPECT_GT((pr >> 16) & 0xFF, 180u) << std::hex << pr;
+  EXPECT_LT(pr & 0xFF, 80u) << std::hex << pr;
+  EXPECT_GT((pv >> 8) & 0xFF, 160u) << std::hex << pv;
+  EXPECT_LT((pv >> 16) & 0xFF, 80u) << std::hex << pv;
+}
+
 }  // namespace
