@@ -46,11 +46,17 @@ class CImportadorDxf {
 
 class CDC;
 
+// Error buffers of the raster operations below hold at least this many bytes.
+inline constexpr std::size_t kTamanoErrorImagen = 512;
 // Decodes the whole image to validate it; 1 with its pixel size, 0 with a text.
 int LeerDimensionesJpeg(int* ancho, int* alto, char* error, const char* rutaJpeg);
+// Decodes the image and copies it at full size to (0, 0) of the surface.
 int DibujarJpeg(CDC* dc, char* error, const char* rutaJpeg);
-// The six values of the image's world file (pixel size x, the two rotation
-// terms, pixel size y, x and y of the first pixel); 1 when all were read.
-int LeerFicheroMundo(double valores[6], char* error, const char* rutaSinExtension);
-// Accepts an ECW or JPEG 2000 image only when its cell units are metres.
+// The six values of a world file: cell size x, the two rotation terms and
+// cell size y as absolute values (negativa 1 when the cell size y was
+// negative, rows running down), then x and y of the centre of the first
+// cell as read; 1 when all were read.
+int LeerFicheroMundo(double* a, double* d, double* b, double* e, double* c, double* f, int* negativa, char* error,
+                     const char* rutaMundo);
+// Accepts an image only when its cell units are metres; ECW is refused.
 int ComprobarImagenEcw(char* error, const char* ruta);

@@ -7,7 +7,8 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libproj-dev proj-bin proj-data
   libjpeg62-turbo-dev libtinyxml-dev libshp-dev shapelib libnewmat10-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
-  libsdl2-dev libopenjp2-7-dev libcurl4-openssl-dev xvfb
+  libsdl2-dev libopenjp2-7-dev libgeotiff-dev libtiff-dev libcurl4-openssl-dev xvfb
+  gdal-bin  # test-only: georeferenced JPEG 2000 and corner checks
   libbluetooth-dev libssl-dev rtklib libboost-dev
   espeak-ng
   clang libclang-rt-14-dev

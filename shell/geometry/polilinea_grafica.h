@@ -3,6 +3,7 @@
 // graphic canvas and used by the code line work to hold its lines. A vertex
 // equal (in plan, within 0.0001) to the last or second-last one is refused.
 #include "shell/block_vector.h"
+#include "shell/geometry/objeto_grafico.h"
 #include "shell/geometry/punto3d.h"
 
 struct VerticeGrafico {
@@ -21,7 +22,7 @@ struct VerticeGrafico {
   bool Coincide(const VerticeGrafico& otro) const;
 };
 
-class CPolilineaGrafica : public CVectorBloques<VerticeGrafico> {
+class CPolilineaGrafica : public CVectorBloques<VerticeGrafico>, public CObjetoGrafico {
  public:
   static constexpr int kTipo = 0;
 
@@ -30,9 +31,18 @@ class CPolilineaGrafica : public CVectorBloques<VerticeGrafico> {
   CPolilineaGrafica(const CPolilineaGrafica&) = default;
   CPolilineaGrafica& operator=(const CPolilineaGrafica&) = default;
 
-  virtual void FijarColor(int color) { color_ = color; }
-  int Color() const { return color_; }
+  virtual void FijarColor(int color) { color_ = static_cast<COLORREF>(color); }
+  int Color() const { return static_cast<int>(color_); }
   int AnchoPluma() const { return anchoPluma_; }
+
+  // A solid line through the vertices (nothing below two); no window test.
+  void Dibujar(CLienzoGrafico& lienzo, const CPunto3D& arribaIzquierda, const CPunto3D& abajoDerecha,
+               HDC dc) override;
+  void EscribirScript(FILE* fichero) const override;
+  double MaximoX() const override;
+  double MaximoY() const override;
+  double MinimoX() const override;
+  double MinimoY() const override;
 
   // The new vertex's index, or -1 when it equals the last or second-last vertex.
   int AnadirVertice(const VerticeGrafico& vertice);
@@ -50,8 +60,6 @@ class CPolilineaGrafica : public CVectorBloques<VerticeGrafico> {
   double Longitud() const;  // straight segments, or arcs where a vertex has a bulge
 
  private:
-  int anchoPluma_ = 0;
-  int color_ = 0;
   int cerrada_ = 0;
   [[maybe_unused]] double reserva_[4] = {-1.0, -1.0, -1.0, -1.0};
 };
