@@ -1,12 +1,18 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "app/exports/observation_viewer.h"
 #include "app/screens/program_screens.h"
 #include "app/tests/app_fixture.h"
+#include "app/tests/screen_fixture.h"
+#include "gnss/observation_file.h"
 #include "platform/core/files.h"
 #include "project/job_crs.h"
 #include "project/job_file.h"
+#include "project/table_screen_hooks.h"
+#include "shell/screens/font_chooser.h"
 
 namespace {
 
@@ -57,6 +63,57 @@ TEST_F(EjecucionPrograma, ThePictureRunShowsEveryScreenOfTheStart) {
     for (const auto& n : esperadas) EXPECT_GT(fs::file_size(carpeta / n), 1000u) << n;
     gEnlaceDriverGPS.Descargar();
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace a = plat::automation;
+
+// The tables reach the screens of other parts of the program once the
+// program has installed them: the symbol picker and the observation viewer
+// open, not the "not in this build" box.
+class PantallasDeTablas : public PantallaTest {
+ protected:
+  void TearDown() override {
+    FijarSelectorSimboloTabla(nullptr);
+    FijarObservacionesPuntoTabla(nullptr);
+    gFicheroGPS[0] = '\0';
+    PantallaTest::TearDown();
+  }
+};
+
+TEST_F(PantallasDeTablas, TheProgramInstallsTheSymbolPickerAndTheObservationViewer) {
+  Trabajo("Obra");
+  // An empty observation file: the viewer opens on it.
+  std::snprintf(gFicheroGPS, sizeof gFicheroGPS, "\\Msl\\Obra\\Obra.gps");
+  root_.Write(gFicheroGPS, "");
+  InstalarPantallasPrograma();
+  struct Caso {
+    const char* nombre;
+    int plantilla;
+    std::function<bool()> abrir;
+  };
+  std::string simbolo = "A", fuente = "DejaVu Sans";
+  const Caso casos[] = {
+      {"symbol picker", CDlgFuente::kPlantilla, [&] { return ElegirSimboloTabla(simbolo, fuente); }},
+      {"observation viewer", CDlgExportar::kPlantilla, [] { return VerObservacionesPunto("7"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    plat::ClearRecordedMessageBoxes();
+    bool abierta = false;
+    a::Script s;
+    s.Do([&] { abierta = a::FindDialog(c.plantilla) != nullptr; }).Close();
+    a::Run(std::move(s));
+    EXPECT_TRUE(c.abrir());
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(a::StepsLeft(), 0u);
+    for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
+  }
+  EXPECT_EQ(simbolo, "A");
+  EXPECT_EQ(fuente, "DejaVu Sans");
 }
 
 }  // namespace
