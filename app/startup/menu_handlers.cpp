@@ -1,5 +1,6 @@
 #include "app/startup/menu_handlers.h"
 
+#include "app/exchange/format_import_dialog.h"
 #include "app/exports/observation_viewer.h"
 #include "app/screens/about_box.h"
 #include "app/screens/main_screen.h"
@@ -124,6 +125,13 @@ void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 // The observation viewer on every recorded point, with its export menu.
 void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
+// Points exported through a format; nothing is done with the result.
+void MenuFormatoPuntos(void* contexto, int) {
+  CDlgImportarFormato dlg(Principal(contexto));
+  dlg.modo = 1;
+  dlg.tipoDatos = 4;
+  dlg.DoModal();
+}
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

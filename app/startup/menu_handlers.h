@@ -35,7 +35,8 @@
   X(MenuDistanciometro)               \
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
-  X(MenuExportar)
+  X(MenuExportar)                     \
+  X(MenuFormatoPuntos)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -69,7 +70,6 @@
   X(MenuSeleccionarPuntos)            \
   X(MenuNuevoPuntos)                  \
   X(MenuImportarPuntos)               \
-  X(MenuFormatoPuntos)                \
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
   X(MenuTomarEje)                     \
