@@ -12,6 +12,7 @@ PACKAGES=(
   espeak-ng
   clang libclang-rt-14-dev
   python3-mpmath  # shell/tests/data/make_clothoid_reference.py
+  python3-ezdxf librecad-data  # DXF import tests: fixtures, coordinate oracle, real drawings
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -9,6 +9,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "mapview/dlg_capas_shape.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
@@ -66,6 +67,10 @@ void InstalarDialogosProyecto() {
   FijarDialogosProyecto(std::move(d));
   DialogosComponentes c;
   c.seleccionarFichero = ElegirFichero;
+  c.shapes = [] {
+    CDlgCapasShape dlg(nullptr);
+    dlg.DoModal();
+  };
   FijarDialogosComponentes(std::move(c));
 }
 

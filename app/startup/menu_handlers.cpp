@@ -6,6 +6,7 @@
 #include "app/startup/job_properties_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "gnss/receiver_screen.h"
+#include "mapview/dlg_capas_shape.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -52,6 +53,7 @@ void MenuPropiedadesProyecto(void* contexto, int) {
 void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(contexto); }
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
+void MenuCapasShape(void* contexto, int) { Abrir<CDlgCapasShape>(contexto); }
 
 // The catalogue browsers, in management mode.
 template <class Navegador>

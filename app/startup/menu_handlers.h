@@ -5,7 +5,7 @@
   X(MenuNuevoProyecto) X(MenuSeleccionarProyecto) X(MenuPropiedadesProyecto) X(MenuOpciones) X(MenuUnidades) \
   X(MenuComponentesProyecto) X(MenuSRCProyectados) X(MenuSRCGeograficos) X(MenuSRCGeocentricos)                \
   X(MenuSRCVerticales) X(MenuDatumsGeodesicos) X(MenuDatumsVerticales) X(MenuTransformacionesGeodesicas)     \
-  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS)
+  X(MenuTransformacionesVerticales) X(MenuElipsoides) X(MenuReceptorGPS) X(MenuCapasShape)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X)                                                                         \
@@ -14,7 +14,7 @@
   X(MenuAplicarSistemaLocal) X(MenuSituarSistemaLocal) X(MenuSeleccionarCodigos) X(MenuTablaCodigos)          \
   X(MenuCodigosToma) X(MenuNuevaBibliotecaCodigos) X(MenuNuevoFicheroCodigos) X(MenuBorrarCodigos)            \
   X(MenuSonidos) X(MenuEcosonda) X(MenuDistanciometro) X(MenuVerSuperficie) X(MenuSeleccionarSuperficie)      \
-  X(MenuBorrarSuperficie) X(MenuVerCartografia) X(MenuImportarDxf) X(MenuBorrarCacheDxf) X(MenuCapasShape)    \
+  X(MenuBorrarSuperficie) X(MenuVerCartografia) X(MenuImportarDxf) X(MenuBorrarCacheDxf)                      \
   X(MenuWms) X(MenuArbolCapas) X(MenuTablaResultados) X(MenuConvertirResultados) X(MenuSeleccionarResultados) \
   X(MenuNuevoResultados) X(MenuBorrarResultados) X(MenuTablaPuntos) X(MenuVerPuntos)                          \
   X(MenuBaseLatitudLongitud) X(MenuTrasladarPuntos) X(MenuGirarPuntos) X(MenuMallaPuntos)                     \

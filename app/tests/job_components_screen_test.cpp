@@ -150,7 +150,7 @@ TEST_F(PantallaComponentes, ADrawingWhoseCacheCannotBeBuiltChangesNothing) {
   ui::Script s;
   s.Do([] { ui::ClickListRow(CDlgComponentes::kIdLista, 8); })
       .Click(CDlgComponentes::kIdSeleccionar)
-      .AnswerBox(IDOK, M(0, 11, 2))
+      .AnswerBox(IDOK, M(0, 4, 110) + std::string(" (1)"))
       .Close();
   Ejecutar(s);
   EXPECT_EQ(pedidos_, std::vector<std::string>{"|dxf|open"});
