@@ -30,27 +30,28 @@ bool RutaCache(const char* rutaDxf, std::string& cache) {
   return true;
 }
 
-std::string ContenidoCache(DibujoDxf& d) {
-  std::string secciones[8];
+// Section by section in their order, one record at a time through the
+// file's buffer: a 100 MB cache is never held whole in memory.
+bool EscribirCache(DibujoDxf& d, FILE* f) {
   int cuentas[8] = {};
-  for (std::size_t i = 0; i < d.indice.size(); ++i) {
-    const int tipo = d.indice[i].tipo;
-    for (int s = 0; s < 8; ++s) {
-      if (kSeccionesCache[s] != tipo) continue;
-      ConvertirEntradaDxf(d, i, secciones[s]);
-      ++cuentas[s];
-      break;
-    }
-  }
-  std::size_t total = 0;
-  for (const std::string& s : secciones) total += s.size() + 4;
-  std::string salida;
-  salida.reserve(total);
+  for (const EntradaIndiceDxf& e : d.indice)
+    for (int s = 0; s < 8; ++s)
+      if (kSeccionesCache[s] == e.tipo) ++cuentas[s];
+  std::string registro;
   for (int s = 0; s < 8; ++s) {
-    PonerEntero(salida, cuentas[s]);
-    salida += secciones[s];
+    registro.clear();
+    PonerEntero(registro, cuentas[s]);
+    for (std::size_t i = 0; i < d.indice.size(); ++i) {
+      if (d.indice[i].tipo != kSeccionesCache[s]) continue;
+      ConvertirEntradaDxf(d, i, registro);
+      if (registro.size() >= (1u << 16)) {
+        if (std::fwrite(registro.data(), 1, registro.size(), f) != registro.size()) return false;
+        registro.clear();
+      }
+    }
+    if (std::fwrite(registro.data(), 1, registro.size(), f) != registro.size()) return false;
   }
-  return salida;
+  return true;
 }
 
 }  // namespace
@@ -68,10 +69,9 @@ int CImportadorDxf::Importar(const char* rutaDxf, char* error) {
   }
   std::string cache;
   if (!RutaCache(rutaDxf, cache)) return Fallo(error, ObtenerMensaje(0, 4, 111));
-  const std::string contenido = ContenidoCache(dibujo);
   plat::AtomicFile fichero;
   if (!fichero.Open(cache, true)) return Fallo(error, ObtenerMensaje(0, 4, 111));
-  if (std::fwrite(contenido.data(), 1, contenido.size(), fichero.file()) != contenido.size() || !fichero.Commit()) {
+  if (!EscribirCache(dibujo, fichero.file()) || !fichero.Commit()) {
     fichero.Abort();
     return Fallo(error, ObtenerMensaje(0, 4, 111));
   }

@@ -11,6 +11,10 @@ namespace {
 bool Es(std::string_view linea, const char* nombre) { return plat::EqualsNoCase(linea, nombre); }
 
 int TipoEntidad(std::string_view nombre) {
+  // Most names are told apart by their first letter.
+  if (nombre.empty()) return kDxfNinguna;
+  const char c = static_cast<char>(nombre[0] & ~0x20);
+  if (c != 'T' && c != 'P' && c != 'V' && c != 'L' && c != 'A' && c != 'C') return kDxfNinguna;
   static constexpr struct {
     const char* nombre;
     int tipo;

@@ -4,6 +4,11 @@
 #include <cstring>
 
 void CLectorDxf::Asignar(std::string datos) {
+  pos_ = 0;
+  if (std::memchr(datos.data(), '\r', datos.size()) == nullptr) {
+    datos_ = std::move(datos);
+    return;
+  }
   std::size_t escrito = 0;
   const std::size_t n = datos.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -12,7 +17,6 @@ void CLectorDxf::Asignar(std::string datos) {
   }
   datos.resize(escrito);
   datos_ = std::move(datos);
-  pos_ = 0;
 }
 
 bool CLectorDxf::Linea(std::string_view& linea) {

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstring>
 
 #include "mapview/cache_dxf.h"
@@ -30,6 +31,11 @@ void PonerPolilinea(std::string& s, const char* capa, int color, const VerticeDx
   PonerEntero(s, color);
   PonerEntero(s, 0);
   PonerEntero(s, n);
+  if constexpr (std::endian::native == std::endian::little && sizeof(VerticeDxf) == kTamanoVertice) {
+    // The vertex array is the records' own layout.
+    if (n > 0) s.append(reinterpret_cast<const char*>(v), static_cast<std::size_t>(n) * kTamanoVertice);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     PonerDoble(s, v[i].x);
     PonerDoble(s, v[i].y);
