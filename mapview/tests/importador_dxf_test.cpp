@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "mapview/tests/vista_prueba.h"
 #include "platform/core/files.h"
 #include "platform/testing/write_faults.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -382,6 +386,58 @@ TEST(ImportadorDxf, ACutOrInflatedCacheLoadsOnlyWholeRecords) {
   }
   p.Raiz().Write(prueba::RutaCache(), std::string("\xff\xff\xff\x7f", 4));
   EXPECT_EQ(CargarEnVista(p).entidades, 0);
+}
+
+std::vector<int> gPosiciones;
+WNDPROC gBarraOriginal = nullptr;
+LRESULT EspiaBarra(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == PBM_SETPOS) gPosiciones.push_back(static_cast<int>(w));
+  return CallWindowProc(gBarraOriginal, h, m, w, l);
+}
+
+// Above 21 MB bytes x 100 no longer fits 32 bits: the bar still runs 0 to
+// 100, and the status names each section's count.
+TEST(ImportadorDxf, ProgressOfALargeCacheStaysInRange) {
+  Pantalla p;
+  std::string cache;
+  for (int s = 0; s < 3; ++s) cache.append(4, '\0');
+  const std::int32_t uno = 1, vertices = 800000;
+  cache.append(reinterpret_cast<const char*>(&uno), 4);
+  cache += std::string("A") + std::string(43, '\0');
+  cache.append(reinterpret_cast<const char*>(&vertices), 4);
+  const double sinFijar = -99999999.0;
+  std::string vertice(32, '\0');
+  std::memcpy(&vertice[0], &sinFijar, 8);
+  for (int i = 0; i < vertices; ++i) cache += vertice;
+  for (int s = 0; s < 4; ++s) cache.append(4, '\0');
+  ASSERT_GT(cache.size(), 22u * 1000 * 1000);
+  p.Raiz().Write(prueba::RutaCache(), cache);
+
+  CWnd caja;
+  caja.Create("STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 240, 320), nullptr, 0);
+  CWnd texto;
+  texto.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &caja, 77);
+  CProgressCtrl barra;
+  barra.Create("msctls_progress32", "", WS_CHILD | WS_VISIBLE, CRect(0, 30, 200, 40), &caja, 78);
+  gPosiciones.clear();
+  gBarraOriginal = reinterpret_cast<WNDPROC>(
+      SetWindowLong(barra.m_hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&EspiaBarra)));
+  CVistaMapa& v = p.Vista();
+  CImportadorDxf imp;
+  EXPECT_EQ(imp.CargarCache("\\Msl\\Plano.dxf", v, &caja, 77, &barra), 1);
+  ASSERT_FALSE(gPosiciones.empty());
+  for (int q : gPosiciones) {
+    EXPECT_GE(q, 0);
+    EXPECT_LE(q, 100);
+  }
+  // The last record ends 16 bytes short of the end.
+  EXPECT_EQ(gPosiciones.back(), 99);
+  EXPECT_EQ(barra.GetPos(), 99);
+  EXPECT_EQ(texto.GetWindowText(), M(0, 1, 106) + " (0)...");
+  SetWindowLong(barra.m_hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(gBarraOriginal));
+  barra.DestroyWindow();
+  texto.DestroyWindow();
+  caja.DestroyWindow();
 }
 
 }  // namespace
