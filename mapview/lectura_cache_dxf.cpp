@@ -88,7 +88,7 @@ class CargaCache {
   // The section's count; a count the bytes left cannot hold marks a
   // damaged cache, whose records would be read out of other data.
   bool Cuenta(std::size_t tamano, const char* mensaje, std::int64_t& n) {
-    std::int32_t c;
+    std::int32_t c = 0;
     if (!l_.Entero(c)) return false;
     Estado(mensaje, c, mensaje == ObtenerMensaje(0, 1, 101));
     if (c < 0 || static_cast<std::uint64_t>(c) > l_.Resto() / tamano) return false;
@@ -122,7 +122,7 @@ class CargaCache {
     if (!Cuenta(kTamanoRegistroCapa, ObtenerMensaje(0, 1, 101), n)) return false;
     for (std::int64_t i = 0; i < n; ++i) {
       const std::string nombre = l_.Nombre(kDxfLongitudNombre);
-      std::int32_t color;
+      std::int32_t color = -1;
       l_.Entero(color);
       l_.Saltar(4);
       if (!nombre.empty() && color != -1 && capas_.emplace(Clave(nombre), color).second)
@@ -141,7 +141,7 @@ class CargaCache {
       const double x = l_.Doble(), y = l_.Doble(), z = l_.Doble(), rotacion = l_.Doble();
       const std::string texto = l_.Nombre(kDxfLongitudTexto);
       const double altura = l_.Doble();
-      std::int32_t color;
+      std::int32_t color = -1;
       l_.Entero(color);
       l_.Saltar(4);
       if (Fijado(x) && Fijado(y) && std::isfinite(z) && altura > 0.0 && std::isfinite(altura) && !texto.empty()) {
@@ -162,7 +162,7 @@ class CargaCache {
     if (!Cuenta(kTamanoRegistroLinea, ObtenerMensaje(0, 1, 104), n)) return false;
     for (std::int64_t i = 0; i < n; ++i) {
       const std::string capa = l_.Nombre(kDxfLongitudNombre);
-      std::int32_t color;
+      std::int32_t color = -1;
       l_.Entero(color);
       double p[6];
       for (double& d : p) d = l_.Doble();
@@ -180,7 +180,7 @@ class CargaCache {
   }
 
   bool Polilineas() {
-    std::int32_t c;
+    std::int32_t c = 0;
     if (!l_.Entero(c)) return false;
     Estado(ObtenerMensaje(0, 1, 105), c);
     constexpr std::size_t kMinimo = kTamanoCabeceraPolilinea + 4;
@@ -188,7 +188,7 @@ class CargaCache {
     for (std::int32_t i = 0; i < c; ++i) {
       if (l_.Resto() < kMinimo) return false;
       const std::string capa = l_.Nombre(kDxfLongitudNombre);
-      std::int32_t color, v;
+      std::int32_t color = -1, v = 0;
       l_.Entero(color);
       l_.Saltar(4);
       l_.Entero(v);
