@@ -58,7 +58,7 @@ bool EscribirCache(DibujoDxf& d, FILE* f) {
 
 int CImportadorDxf::Importar(const char* rutaDxf, char* error) {
   std::string datos;
-  if (!rutaDxf || !plat::ReadWholeFile(rutaDxf, datos)) return Fallo(error, ObtenerMensaje(0, 4, 112));
+  if (!rutaDxf || !LeerFicheroEntero(rutaDxf, datos)) return Fallo(error, ObtenerMensaje(0, 4, 112));
   DibujoDxf dibujo;
   dibujo.lector.Asignar(std::move(datos));
   const int resultado = IndexarDxf(dibujo);

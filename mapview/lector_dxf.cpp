@@ -1,7 +1,29 @@
 #include "mapview/lector_dxf.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/core/files.h"
+
+bool LeerFicheroEntero(std::string_view ruta, std::string& datos) {
+  const std::int64_t tamano = plat::FileSize(ruta);
+  FILE* f = tamano >= 0 ? plat::FOpen(ruta, "rb") : nullptr;
+  if (!f) return false;
+  datos.assign(static_cast<std::size_t>(tamano), '\0');
+  std::size_t leidos = std::fread(datos.data(), 1, datos.size(), f);
+  // A file that grew meanwhile is read to its end.
+  char resto[65536];
+  std::size_t n;
+  if (leidos == datos.size())
+    while ((n = std::fread(resto, 1, sizeof resto, f)) > 0) datos.append(resto, n);
+  else
+    datos.resize(leidos);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
 
 void CLectorDxf::Asignar(std::string datos) {
   pos_ = 0;

@@ -30,6 +30,10 @@ class CLectorDxf {
   std::size_t pos_ = 0;
 };
 
+// The whole file in one read into a buffer of its size (drawings and
+// their caches run to 100 MB); false when it cannot be read.
+bool LeerFicheroEntero(std::string_view ruta, std::string& datos);
+
 // The C library's conversions of one value line; an empty or blank line is 0.
 double NumeroDxf(std::string_view valor);
 int EnteroDxf(std::string_view valor);

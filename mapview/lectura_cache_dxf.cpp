@@ -10,6 +10,7 @@
 
 #include "mapview/cache_dxf.h"
 #include "mapview/entidad_texto.h"
+#include "mapview/lector_dxf.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
 #include "mapview/servicios_mapa.h"
@@ -245,7 +246,7 @@ int CImportadorDxf::CargarCache(const char* rutaDxf, CVistaMapa& vista, CWnd* di
   if (n < 3) return 0;
   const std::string cache = std::string(rutaDxf, n - 3) + "bin";
   std::string datos;
-  if (!plat::ReadWholeFile(cache, datos)) return 0;
+  if (!LeerFicheroEntero(cache, datos)) return 0;
   CargaCache carga(datos, vista, dialogo, idTexto, barra);
   carga.Cargar();
   return 1;
