@@ -11,6 +11,7 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/job_crs_dialog.h"
+#include "mapview/dlg_capas_shape.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
@@ -79,6 +80,10 @@ void InstalarDialogosProyecto() {
   });
   DialogosComponentes c;
   c.seleccionarFichero = ElegirFichero;
+  c.shapes = [] {
+    CDlgCapasShape dlg(nullptr);
+    dlg.DoModal();
+  };
   FijarDialogosComponentes(std::move(c));
 }
 

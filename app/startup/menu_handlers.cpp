@@ -17,6 +17,7 @@
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
+#include "mapview/dlg_capas_shape.h"
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
@@ -72,6 +73,7 @@ void MenuOpcionesReplanteo(void* contexto, int) { Abrir<CDlgOpcionesReplanteo>(c
 void MenuSonidos(void* contexto, int) { Abrir<CDlgSonidos>(contexto); }
 void MenuEcosonda(void* contexto, int) { Abrir<CDlgSonda>(contexto); }
 void MenuDistanciometro(void* contexto, int) { Abrir<CDlgDistanciometro>(contexto); }
+void MenuCapasShape(void* contexto, int) { Abrir<CDlgCapasShape>(contexto); }
 
 // The catalogue browsers, in management mode.
 template <class Navegador>

@@ -36,7 +36,8 @@
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
   X(MenuExportar)                     \
-  X(MenuFormatoPuntos)
+  X(MenuFormatoPuntos)                \
+  X(MenuCapasShape)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -55,7 +56,6 @@
   X(MenuVerCartografia)               \
   X(MenuImportarDxf)                  \
   X(MenuBorrarCacheDxf)               \
-  X(MenuCapasShape)                   \
   X(MenuWms)                          \
   X(MenuArbolCapas)                   \
   X(MenuConvertirResultados)          \

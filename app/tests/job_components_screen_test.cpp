@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/program_screens.h"
 #include "app/startup/job_components_screen.h"
 #include "app/tests/app_fixture.h"
 #include "platform/automation/automation.h"
@@ -150,12 +151,24 @@ TEST_F(PantallaComponentes, ADrawingWhoseCacheCannotBeBuiltChangesNothing) {
   ui::Script s;
   s.Do([] { ui::ClickListRow(CDlgComponentes::kIdLista, 8); })
       .Click(CDlgComponentes::kIdSeleccionar)
-      .AnswerBox(IDOK, M(0, 11, 2))
+      .AnswerBox(IDOK, M(0, 4, 110) + std::string(" (1)"))
       .Close();
   Ejecutar(s);
   EXPECT_EQ(pedidos_, std::vector<std::string>{"|dxf|open"});
   EXPECT_EQ(Entrada(kComponenteCartografia), "\\Msl\\Obra\\Viejo.dxf");
   EXPECT_FALSE(plat::FileExists("\\Msl\\Obra\\Nuevo.bin"));
+}
+
+// A readable drawing gets its cache beside it before it joins the job.
+TEST_F(PantallaComponentes, ADrawingJoinsTheJobWithItsCache) {
+  root_.Write("\\Msl\\Obra\\Nuevo.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n");
+  Elegir("\\Msl\\Obra\\Nuevo.dxf");
+  ui::Script s;
+  s.Do([] { ui::ClickListRow(CDlgComponentes::kIdLista, 8); }).Click(CDlgComponentes::kIdSeleccionar).Close();
+  Ejecutar(s);
+  EXPECT_EQ(Entrada(kComponenteCartografia), "\\Msl\\Obra\\Nuevo.dxf");
+  EXPECT_EQ(plat::FileSize("\\Msl\\Obra\\Nuevo.bin"), 4 * 8 + 64);
+  EXPECT_TRUE(Cajas().empty());
 }
 
 // Removing takes the entry out of the job; the data files stay, only the
@@ -207,6 +220,26 @@ TEST_F(PantallaComponentes, ListRowsOpenTheirDialogsAndMissingScreensSaySo) {
   Ejecutar(s);
   EXPECT_EQ(abiertos, (std::vector<std::string>{"tra", "tra", "img", "img", "shp", "shp"}));
   EXPECT_EQ(Cajas(), std::vector<std::string>{M(0, 11, 1)});
+  EXPECT_TRUE(ui::Failures().empty());
+}
+
+// The program's shapefile row opens the shapefile layers screen on the
+// job's list.
+TEST_F(PantallaComponentes, TheShapefileRowOpensTheShapefileLayersScreen) {
+  InstalarPantallasPrograma();
+  ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Capas\\Bordillos.shp", kComponenteShapes), 1);
+  bool abierta = false;
+  ui::Script s;
+  s.Do([] { ui::ClickListRow(CDlgComponentes::kIdLista, 10); })
+      .Click(CDlgComponentes::kIdSeleccionar)
+      .Do([&] {
+        abierta = ui::FindDialog(560) != nullptr;
+        EXPECT_TRUE(ui::ClickTreeItem(1102, "Bordillos.shp"));
+      })
+      .ClickAt(228, 10)
+      .Close();
+  Ejecutar(s);
+  EXPECT_TRUE(abierta);
   EXPECT_TRUE(ui::Failures().empty());
 }
 

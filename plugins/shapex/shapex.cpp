@@ -15,7 +15,7 @@
 #include "plugins/common/plugin_export.h"
 #include "plugins/plugin_entries.h"
 #include "plugins/common/point_lines.h"
-#include "plugins/shapex/shapelib_hooks.h"
+#include "platform/core/shapelib_hooks.h"
 
 namespace {
 
@@ -127,10 +127,10 @@ bool AnadirPunto(plugin::SalidaTexto& salida, const std::string& nombre, double 
 FIELDORA_PLUGIN_ENTRY int ImportarPuntosDeShapex(const char* shapefile, const char* destino) {
   if (shapefile == nullptr || destino == nullptr) return 0;
   CerrarShp shp;
-  shp.h = SHPOpenLL(shapefile, "rb", shapex::GanchosPrograma());
+  shp.h = SHPOpenLL(shapefile, "rb", plat::GanchosPrograma());
   if (!shp.h) return 0;  // "Imposible abrir fichero"
   CerrarDbf dbf;
-  dbf.h = DBFOpenLL(shapefile, "rb", shapex::GanchosPrograma());
+  dbf.h = DBFOpenLL(shapefile, "rb", plat::GanchosPrograma());
   if (!dbf.h) return 0;  // "Imposible abrir base de datos"
 
   int entidades = 0, tipo = 0;
@@ -197,7 +197,7 @@ FIELDORA_PLUGIN_ENTRY int ExportarPuntosToShapex(const char* origen, const char*
 
   {
     CerrarShp shp;
-    shp.h = SHPCreateLL(shapefile, SHPT_POINT, shapex::GanchosPrograma());
+    shp.h = SHPCreateLL(shapefile, SHPT_POINT, plat::GanchosPrograma());
     if (!shp.h) return 0;  // "Imposible crear archivo"
     for (const plugin::PuntoTexto& p : puntos) {
       SHPObject* forma = SHPCreateSimpleObject(SHPT_POINT, 1, &p.x, &p.y, nullptr);
@@ -209,7 +209,7 @@ FIELDORA_PLUGIN_ENTRY int ExportarPuntosToShapex(const char* origen, const char*
   }
 
   CerrarDbf dbf;
-  dbf.h = DBFCreateLL(shapefile, "LDID/87", shapex::GanchosPrograma());
+  dbf.h = DBFCreateLL(shapefile, "LDID/87", plat::GanchosPrograma());
   if (!dbf.h) return 0;  // "Imposible crear base de datos"
   int fNumero = DBFAddField(dbf.h, kCampoNumero, FTDouble, kAnchoNumero, 0);
   int fZ = DBFAddField(dbf.h, kCampoZ, FTDouble, kAnchoZ, kDecimalesZ);

@@ -1,4 +1,4 @@
-#include "plugins/shapex/shapelib_hooks.h"
+#include "platform/core/shapelib_hooks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,22 +7,22 @@
 #include "platform/core/files.h"
 #include "platform/core/paths.h"
 
-namespace shapex {
+namespace plat {
 
 namespace {
 
 SAFile Abrir(const char* path, const char* modo) {
   bool crea = std::strchr(modo, 'w') != nullptr || std::strchr(modo, 'a') != nullptr;
   std::string real;
-  if (!plat::ResolvePath(path, real, crea ? plat::Resolve::Create : plat::Resolve::Existing))
+  if (!ResolvePath(path, real, crea ? Resolve::Create : Resolve::Existing))
     return nullptr;
-  if (!crea && plat::FolderExists(path)) return nullptr;
+  if (!crea && FolderExists(path)) return nullptr;
   return reinterpret_cast<SAFile>(std::fopen(real.c_str(), modo));
 }
 
 int Borrar(const char* path) {
   std::string real;
-  if (!plat::ResolvePath(path, real)) return -1;
+  if (!ResolvePath(path, real)) return -1;
   return std::remove(real.c_str());
 }
 
@@ -44,4 +44,4 @@ SAHooks* GanchosPrograma() {
   return &ganchos;
 }
 
-}  // namespace shapex
+}  // namespace plat
