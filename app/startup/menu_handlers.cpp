@@ -16,6 +16,7 @@
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
+#include "mapview/dlg_wms.h"
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
@@ -123,6 +124,8 @@ void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 // The observation viewer on every recorded point, with its export menu.
+void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
+
 void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 
 // Every other command opens a screen of its own, not in this build yet.

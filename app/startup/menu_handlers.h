@@ -35,6 +35,7 @@
   X(MenuDistanciometro)               \
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
+  X(MenuWms)                          \
   X(MenuExportar)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
@@ -55,7 +56,6 @@
   X(MenuImportarDxf)                  \
   X(MenuBorrarCacheDxf)               \
   X(MenuCapasShape)                   \
-  X(MenuWms)                          \
   X(MenuArbolCapas)                   \
   X(MenuConvertirResultados)          \
   X(MenuSeleccionarResultados)        \
