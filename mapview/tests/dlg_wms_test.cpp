@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mapview/cliente_wms.h"
 #include "mapview/dlg_servidor_wms.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/tests/pantalla_prueba.h"
@@ -160,6 +161,39 @@ TEST_F(PantallaWms, OkRefusesWhatCannotBeAskedAndEntryZeroClears) {
   for (const char* t : {gConfiguracion.WmsUrl, gConfiguracion.WmsSrc, gConfiguracion.WmsFormat, gConfiguracion.WmsLayers})
     EXPECT_STREQ(t, "");
   EXPECT_DOUBLE_EQ(gConfiguracion.WmsMinX, 7) << "the box stays";
+  EXPECT_EQ(auto_::Failures(), std::vector<std::string>{});
+}
+
+TEST_F(PantallaWms, ASelectionLongerThanItsSettingIsRefused) {
+  Preparar();
+  const std::string larga(200, 'c');
+  const std::string capacidades =
+      "<?xml version='1.0' encoding=\"UTF-8\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">\n"
+      "<Capability><Request><GetMap><Format>image/jpeg</Format></GetMap></Request>\n"
+      "<Layer><Title>T</Title><BoundingBox SRS=\"EPSG:25830\" minx=\"1\" miny=\"2\" maxx=\"3\" maxy=\"4\"/>\n"
+      "<Layer><Name>" + larga + "1</Name></Layer><Layer><Name>" + larga + "2</Name></Layer></Layer>\n"
+      "</Capability></WMT_MS_Capabilities>\n";
+  plat::testing::HttpTestServer servidor(
+      [&](const plat::testing::HttpRequest&) { return plat::testing::HttpAnswer{200, {}, capacidades, 0}; });
+  std::snprintf(gConfiguracion.WmsUrl, sizeof gConfiguracion.WmsUrl, "%s", servidor.Url("/wms").c_str());
+  int codigo = 0;
+  ASSERT_EQ(GuardarServidorWms(&codigo, "\\Msl\\wms.xml", "Largo", "Largo", gConfiguracion.WmsUrl), 1);
+  const RegistroConfiguracion antes = gConfiguracion;
+  auto_::Script s;
+  s.Advance(200)
+      .Do([] { EXPECT_EQ(Lista(CDlgWms::kIdCapas).size(), 2u); })
+      .SelectList(CDlgWms::kIdCapas, 0)
+      .SelectList(CDlgWms::kIdCapas, 1)
+      .Do(TocarAceptar)
+      .AnswerBox(IDOK, M(0, 10, 89))
+      .SelectList(CDlgWms::kIdCapas, 1)
+      .Do(TocarAceptar);
+  auto_::Run(std::move(s));
+  CDlgWms dlg(nullptr);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(std::string(gConfiguracion.WmsLayers), larga + "1") << "one name fits";
+  EXPECT_STREQ(gConfiguracion.WmsSrc, "EPSG:25830");
+  EXPECT_STREQ(antes.WmsLayers, "");
   EXPECT_EQ(auto_::Failures(), std::vector<std::string>{});
 }
 
