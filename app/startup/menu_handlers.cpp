@@ -18,6 +18,7 @@
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
 #include "mapview/dlg_capas_shape.h"
+#include "mapview/dlg_wms.h"
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
@@ -125,7 +126,9 @@ void MenuReceptorGPS(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 // The observation viewer on every recorded point, with its export menu.
+
 void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 // Points exported through a format; nothing is done with the result.
 void MenuFormatoPuntos(void* contexto, int) {

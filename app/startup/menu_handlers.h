@@ -37,7 +37,8 @@
   X(MenuSistemasLocales)              \
   X(MenuExportar)                     \
   X(MenuFormatoPuntos)                \
-  X(MenuCapasShape)
+  X(MenuCapasShape)                   \
+  X(MenuWms)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -56,7 +57,6 @@
   X(MenuVerCartografia)               \
   X(MenuImportarDxf)                  \
   X(MenuBorrarCacheDxf)               \
-  X(MenuWms)                          \
   X(MenuArbolCapas)                   \
   X(MenuConvertirResultados)          \
   X(MenuSeleccionarResultados)        \

@@ -60,7 +60,12 @@ TEST(CargaDibujo, KindListsGiveTheirLayersInCreationOrder) {
       {"6 without 0", {6, 2}, {{M(0, 4, 142), 1}}},
       {"7 without 2", {7, 0}, puntos},
       {"16 without 0", {16, 2}, {{M(0, 4, 142), 1}}},
-      {"survey screen", {18, 11, 3, 17, 0, 6, 2, 1}, completo},
+      {"survey screen", {18, 11, 3, 17, 0, 6, 2, 1}, [&] {
+         // The WMS setting is set: kind 18 comes first with its layer.
+         std::vector<CapaCargada> r = {{"WMS", 1}};
+         r.insert(r.end(), completo.begin(), completo.end());
+         return r;
+       }()},
       {"alignment first", {2, 0}, [&] {
          std::vector<CapaCargada> r = {{M(0, 4, 142), 1}};
          r.insert(r.end(), puntos.begin(), puntos.end());
@@ -496,7 +501,9 @@ TEST(CargaDibujo, BackgroundKindsSteps) {
     if (url[0]) esperados.push_back("WMS");
     for (int i = 1; i <= 3; ++i) esperados.push_back(M(0, 10, 80) + " (" + std::to_string(i) + "/3)...");
     EXPECT_EQ(prueba::Espia::textos, esperados);
-    EXPECT_EQ(carga.capas, std::vector<CapaCargada>{}) << "no WMS layer; the shapefiles load nothing yet";
+    const std::vector<CapaCargada> capas = url[0] ? std::vector<CapaCargada>{{"WMS", 1}} : std::vector<CapaCargada>{};
+    EXPECT_EQ(carga.capas, capas)
+        << "the WMS layer when a server is set; the shapefiles load nothing yet";
   }
   struct Caso {
     const char* ruta;
