@@ -93,6 +93,9 @@ TABLIX_EXPORT int NumDeFilas(int filas) {
   EstadoRejilla& e = Rejilla();
   e.filas = std::clamp(filas, 1, 1 << 24);
   e.numColumnas = static_cast<int>(e.columnas.size());
+  // A cell a position is what the tables queue; a row count far past what
+  // comes is not taken on trust.
+  e.celdas.reserve(std::min<std::size_t>(static_cast<std::size_t>(e.filas) * static_cast<std::size_t>(e.numColumnas), 1u << 21));
   return e.numColumnas;
 }
 
