@@ -216,7 +216,8 @@ void CDlgRejilla::EscribirCelda(const CeldaRejilla& q) {
   if (q.mascara & kMascaraTexto) rejilla_.SetItemText(q.fila, q.columna, TextoCelda(q).c_str());
   if (q.mascara & kMascaraFondo) rejilla_.SetItemBkColour(q.fila, q.columna, q.fondo);
   if (q.mascara & kMascaraFuente) {
-    LOGFONT f = Fuente(q.fuente);
+    const auto& caras = Rejilla().caras;
+    LOGFONT f = Fuente(q.cara >= 0 && q.cara < static_cast<int>(caras.size()) ? caras[static_cast<std::size_t>(q.cara)] : "");
     rejilla_.SetItemFont(q.fila, q.columna, &f);
   }
   if (q.mascara & kMascaraImagen) rejilla_.SetItemImage(q.fila, q.columna, ImagenCelda(q));
@@ -352,7 +353,7 @@ void CDlgRejilla::InicioEdicion(int fila, int columna) {
   auto recordar = [&](int f) {
     std::string t = rejilla_.GetItemText(f, columna);
     if (CeldaRejilla* q = CeldaEnCola(f, columna)) q->texto = t;
-    else e.celdas.push_back(CeldaRejilla{f, columna, kMascaraTexto, -1, 0, "", t});
+    else e.celdas.push_back(CeldaRejilla{f, columna, kMascaraTexto, 0, -1, t});
   };
   if (r.IsValid() && r.GetMinCol() != r.GetMaxCol()) {
     MensajeError(ObtenerMensaje(0, 9, 88));

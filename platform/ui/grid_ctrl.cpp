@@ -513,17 +513,17 @@ int CGridCtrl::MeasuredColumnWidth(int col, int how) const {
   };
   std::vector<Candidate> best;
   double top = 0;
-  std::string deferred;
+  std::string asked;  // a text of the parent's or the filler's
   for (int r = from; r < to; ++r) {
     // A deferred row is measured from its filler's texts, in the grid's font.
-    const std::string* text = &deferred;
+    const std::string* text = &asked;
     int font = 0;
     bool image = false;
     if (virtual_) {
-      deferred = DisplayText(r, col);
+      asked = DisplayText(r, col);
     } else if (IsRowDeferred(r)) {
       int i = -1;
-      DeferredCell(r, col, deferred, i);
+      DeferredCell(r, col, asked, i);
       image = i >= 0;
     } else {
       const Cell* c = At(r, col);
