@@ -825,3 +825,38 @@ TEST_F(TablaRejilla, RowsFarDownShowTheirQueuedCellsAfterDeletesAbove) {
   ASSERT_EQ(r.llamadas.size(), 10u);
   EXPECT_EQ(r.llamadas[0], "borrada 0");
 }
+
+// A queued face reaches its cell wherever the row is, and a cell queued
+// without one keeps the grid's.
+TEST_F(TablaRejilla, QueuedFacesReachTheirCells) {
+  au::Session sesion;
+  Registro r;
+  t.Preparar(r, 200, "\\Msg\\es\\");
+  auto rellenar = t.Fn<FnRellenarGrid>(kExportRellenarGrid);
+  rellenar(3, 0, "otro", "Courier New");
+  rellenar(150, 0, "otro", "Tahoma");
+  rellenar(150, 2, "7", "Courier New");
+  au::Script s;
+  s.Advance(400);
+  s.Do([&] {
+    CGridCtrl* g = plat::ui::GridOfWindow(au::Control(1001));
+    ASSERT_NE(g, nullptr);
+    struct Caso {
+      int fila, columna;
+      const char* cara;  // null: the grid's
+    } casos[] = {{3, 0, "Courier New"}, {150, 0, "Tahoma"}, {150, 2, "Courier New"}, {4, 0, nullptr}, {150, 1, nullptr}};
+    for (const Caso& c : casos) {
+      const LOGFONT* f = g->GetItemFont(c.fila, c.columna);
+      if (!c.cara) {
+        EXPECT_EQ(f, nullptr) << c.fila << " " << c.columna;
+        continue;
+      }
+      ASSERT_NE(f, nullptr) << c.fila;
+      EXPECT_STREQ(f->lfFaceName, c.cara) << c.fila;
+    }
+    EXPECT_EQ(au::GridCellText(1001, 3, 0), "P3");  // the first value queued stays
+  });
+  Titulo(s, false);
+  au::Run(std::move(s));
+  t.Mostrar(0);
+}
