@@ -36,6 +36,14 @@ CeldaRejilla* CeldaEnCola(int fila, int columna) {
   return nullptr;
 }
 
+int CaraEnCola(const std::string& cara) {
+  auto& caras = Rejilla().caras;
+  auto it = std::find(caras.begin(), caras.end(), cara);
+  if (it != caras.end()) return static_cast<int>(it - caras.begin());
+  caras.push_back(cara);
+  return static_cast<int>(caras.size()) - 1;
+}
+
 void ColaFilasBorradas(const std::vector<int>& filas) {
   if (filas.empty()) return;
   auto& cola = Rejilla().celdas;
@@ -93,6 +101,9 @@ TABLIX_EXPORT int NumDeFilas(int filas) {
   EstadoRejilla& e = Rejilla();
   e.filas = std::clamp(filas, 1, 1 << 24);
   e.numColumnas = static_cast<int>(e.columnas.size());
+  // A cell a position is what the tables queue; a row count far past what
+  // comes is not taken on trust.
+  e.celdas.reserve(std::min<std::size_t>(static_cast<std::size_t>(e.filas) * static_cast<std::size_t>(e.numColumnas), 1u << 21));
   return e.numColumnas;
 }
 
@@ -129,14 +140,14 @@ TABLIX_EXPORT void RellenarGrid(int fila, int columna, const char* texto, const 
   EstadoRejilla& e = Rejilla();
   if (columna < 0 || columna >= static_cast<int>(e.columnas.size())) return;
   const ColumnaRejilla& col = e.columnas[static_cast<std::size_t>(columna)];
-  CeldaRejilla c;
+  CeldaRejilla& c = e.celdas.emplace_back();
   c.fila = fila;
   c.columna = columna;
   c.texto = Texto(texto);
   std::string cara = Texto(fuente, 31);
   if (!cara.empty()) {
     c.mascara |= kMascaraFuente;
-    c.fuente = cara;
+    c.cara = CaraEnCola(cara);
   }
   if (col.TipoCelda == 2) {
     // A number outside the table shows as it stands on the default
@@ -151,7 +162,6 @@ TABLIX_EXPORT void RellenarGrid(int fila, int columna, const char* texto, const 
     e.marcaImagen = false;
     c.mascara |= kMascaraImagen;
   }
-  e.celdas.push_back(std::move(c));
 }
 
 TABLIX_EXPORT void MostrarGrid(int vista) { MostrarRejilla(Bajo(vista)); }

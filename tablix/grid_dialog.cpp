@@ -83,6 +83,43 @@ int CRejillaTabla::AutoSizeColumnWidth(int col, int how) {
   return MeasuredColumnWidth(col, how);
 }
 
+const IndiceCola& CRejillaTabla::Indice() const {
+  if (!indiceVigente_) {
+    indice_.Construir(Rejilla().celdas, GetRowCount());
+    indiceVigente_ = true;
+  }
+  return indice_;
+}
+
+// Latest first, so that a cell queued twice keeps its first value, as the
+// whole queue written backwards gives.
+void CRejillaTabla::FillDeferredRow(int row) {
+  if (!dialogo_) return;
+  std::span<const int> p = Indice().DeFila(row);
+  const auto& cola = Rejilla().celdas;
+  for (auto it = p.rbegin(); it != p.rend(); ++it) dialogo_->EscribirCelda(cola[static_cast<std::size_t>(*it)]);
+}
+
+void CRejillaTabla::DeferredCell(int row, int col, std::string& text, int& image) const {
+  text.clear();
+  image = -1;
+  if (!dialogo_) return;
+  bool conTexto = false, conImagen = false;
+  const auto& cola = Rejilla().celdas;
+  for (int i : Indice().DeFila(row)) {
+    const CeldaRejilla& q = cola[static_cast<std::size_t>(i)];
+    if (q.columna != col) continue;
+    if (!conTexto && (q.mascara & kMascaraTexto)) {
+      text = dialogo_->TextoCelda(q);
+      conTexto = true;
+    }
+    if (!conImagen && (q.mascara & kMascaraImagen)) {
+      image = dialogo_->ImagenCelda(q);
+      conImagen = true;
+    }
+  }
+}
+
 // ---- The caption button ----
 
 CBotonTexto::~CBotonTexto() {
@@ -161,25 +198,29 @@ void CDlgRejilla::PrepararCelda(int fila, int columna) {
   if (!c.Editable) rejilla_.SetItemState(fila, columna, rejilla_.GetItemState(fila, columna) | GVIS_READONLY);
 }
 
+std::string CDlgRejilla::TextoCelda(const CeldaRejilla& q) const {
+  const ColumnaRejilla& c = Columna(q.columna);
+  if (c.TipoValor == 0 && !c.Editable && q.texto.size() > 25) return q.texto.substr(0, 20) + " ...";
+  return q.texto;
+}
+
+// An image list without images gives the cell none.
+int CDlgRejilla::ImagenCelda(const CeldaRejilla& q) const {
+  int n = imagenes_ ? ImageList_GetImageCount(imagenes_) : 0;
+  return n > 0 ? (q.fila * 7 + q.columna) % n : -1;
+}
+
 void CDlgRejilla::EscribirCelda(const CeldaRejilla& q) {
   if (!rejilla_.IsValid(q.fila, q.columna)) return;  // a cell outside the grid is dropped
   PrepararCelda(q.fila, q.columna);
-  if (q.mascara & kMascaraTexto) {
-    const ColumnaRejilla& c = Columna(q.columna);
-    std::string t = q.texto;
-    if (c.TipoValor == 0 && !c.Editable && t.size() > 25) t = t.substr(0, 20) + " ...";
-    rejilla_.SetItemText(q.fila, q.columna, t.c_str());
-  }
+  if (q.mascara & kMascaraTexto) rejilla_.SetItemText(q.fila, q.columna, TextoCelda(q).c_str());
   if (q.mascara & kMascaraFondo) rejilla_.SetItemBkColour(q.fila, q.columna, q.fondo);
   if (q.mascara & kMascaraFuente) {
-    LOGFONT f = Fuente(q.fuente);
+    const auto& caras = Rejilla().caras;
+    LOGFONT f = Fuente(q.cara >= 0 && q.cara < static_cast<int>(caras.size()) ? caras[static_cast<std::size_t>(q.cara)] : "");
     rejilla_.SetItemFont(q.fila, q.columna, &f);
   }
-  if (q.mascara & kMascaraImagen) {
-    // An image list without images gives the cell none.
-    int n = imagenes_ ? ImageList_GetImageCount(imagenes_) : 0;
-    rejilla_.SetItemImage(q.fila, q.columna, n > 0 ? (q.fila * 7 + q.columna) % n : -1);
-  }
+  if (q.mascara & kMascaraImagen) rejilla_.SetItemImage(q.fila, q.columna, ImagenCelda(q));
 }
 
 BOOL CDlgRejilla::OnInitDialog() {
@@ -206,7 +247,18 @@ BOOL CDlgRejilla::OnInitDialog() {
     for (int c = 0; c < columnas; ++c) rejilla_.SetItemText(0, c, Columna(c).Titulo.c_str());
     if (e.columnaLista >= 0 && e.columnaLista < columnas)
       rejilla_.SetColumnChoices(e.columnaLista, e.opciones, e.estiloLista == 3 ? CBS_DROPDOWNLIST : CBS_DROPDOWN);
-    for (auto it = e.celdas.rbegin(); it != e.celdas.rend(); ++it) EscribirCelda(*it);
+    // The data rows are written as they are shown, so a large table opens
+    // at once. A cell with a font of its own sets its row's height: such a
+    // table is written whole.
+    rejilla_.FijarDialogo(this);
+    bool fuentes = std::any_of(e.celdas.begin(), e.celdas.end(),
+                               [](const CeldaRejilla& c) { return (c.mascara & kMascaraFuente) != 0; });
+    if (fuentes) {
+      for (auto it = e.celdas.rbegin(); it != e.celdas.rend(); ++it) EscribirCelda(*it);
+    } else {
+      rejilla_.DeferRows(1);
+      rejilla_.FillDeferredRow(0);
+    }
   }
   rejilla_.AutoSize();
   // Buttons.
@@ -301,7 +353,7 @@ void CDlgRejilla::InicioEdicion(int fila, int columna) {
   auto recordar = [&](int f) {
     std::string t = rejilla_.GetItemText(f, columna);
     if (CeldaRejilla* q = CeldaEnCola(f, columna)) q->texto = t;
-    else e.celdas.push_back(CeldaRejilla{f, columna, kMascaraTexto, -1, 0, "", t});
+    else e.celdas.push_back(CeldaRejilla{f, columna, kMascaraTexto, 0, -1, t});
   };
   if (r.IsValid() && r.GetMinCol() != r.GetMaxCol()) {
     MensajeError(ObtenerMensaje(0, 9, 88));
@@ -440,6 +492,7 @@ void CDlgRejilla::BorrarFilas(const std::vector<int>& filas) {
   if (filas.empty()) return;
   rejilla_.DeleteRows(filas);
   ColaFilasBorradas(filas);
+  rejilla_.ColaCambiada();
   CTablaGrid* ad = Rejilla().adaptador;
   for (std::size_t i = 0; i < filas.size(); ++i) {
     int f = filas[i] - static_cast<int>(i);
@@ -654,8 +707,10 @@ void CDlgRejilla::OnCancel() {
 void CDlgRejilla::Terminar() { OnOK(); }
 
 void CDlgRejilla::Actualizar() {
+  // A row not yet shown takes the queue when it is.
   const auto& cola = Rejilla().celdas;
-  for (auto it = cola.rbegin(); it != cola.rend(); ++it) EscribirCelda(*it);
+  for (auto it = cola.rbegin(); it != cola.rend(); ++it)
+    if (!rejilla_.IsRowDeferred(it->fila)) EscribirCelda(*it);
   rejilla_.Invalidate();
   cambiado_ = true;
 }

@@ -8,14 +8,30 @@
 #include "shell/framework/bitmap_button.h"
 #include "shell/framework/dlg_base.h"
 #include "tablix/grid_module.h"
+#include "tablix/queue_index.h"
 
-// The grid with the library's three changes: the ends of the in-place edit
-// and list, and auto-sizing with the stored widths.
+class CDlgRejilla;
+
+// The grid with the library's changes: the ends of the in-place edit and
+// list, auto-sizing with the stored widths, and its data rows written from
+// the queue as they are first shown or used.
 class CRejillaTabla : public CGridCtrl {
  public:
   std::string OnEndInPlaceEdit(int row, int col, const std::string& text) override;
   std::string OnEndInPlaceList(int row, int col, const std::string& text, DWORD listStyle) override;
   int AutoSizeColumnWidth(int col, int how) override;
+  void FillDeferredRow(int row) override;
+  void DeferredCell(int row, int col, std::string& text, int& image) const override;
+
+  // The screen that writes the queued cells; then the queue's rows moved.
+  void FijarDialogo(CDlgRejilla* dialogo) { dialogo_ = dialogo; }
+  void ColaCambiada() { indiceVigente_ = false; }
+
+ private:
+  const IndiceCola& Indice() const;
+  CDlgRejilla* dialogo_ = nullptr;
+  mutable IndiceCola indice_;
+  mutable bool indiceVigente_ = false;
 };
 
 // The caption button (1005): its background picture and a centred caption.
@@ -39,6 +55,8 @@ class CBotonTexto : public CButton {
 };
 
 class CDlgRejilla : public CDlgBase {
+  friend class CRejillaTabla;
+
  public:
   static constexpr int kPlantilla = 101;
   static constexpr UINT kMostrarPendiente = WM_APP + 0x51;
@@ -71,6 +89,9 @@ class CDlgRejilla : public CDlgBase {
   const ColumnaRejilla& Columna(int c) const;
   void PrepararCelda(int fila, int columna);
   void EscribirCelda(const CeldaRejilla& c);
+  // What a queued cell shows: its text, and its image (-1 none).
+  std::string TextoCelda(const CeldaRejilla& c) const;
+  int ImagenCelda(const CeldaRejilla& c) const;
   bool HayDatos();
   void Pendiente(const std::string& texto);
   void InicioEdicion(int fila, int columna);

@@ -13,13 +13,13 @@ class CDlgRejilla;
 
 // One queued cell: the first filling of the grid, and each cell's value
 // before its latest edit.
+// A table queues a cell a position: kept small, faces apart.
 struct CeldaRejilla {
   int fila = 0;
   int columna = 0;
   unsigned mascara = 0;  // 1 text, 2 image, 16 background, 128 font
-  int imagen = -1;
   COLORREF fondo = 0;
-  std::string fuente;  // the face of the font bit
+  int cara = -1;  // the face of the font bit, in EstadoRejilla::caras
   std::string texto;
 };
 inline constexpr unsigned kMascaraTexto = 1, kMascaraImagen = 2, kMascaraFondo = 16, kMascaraFuente = 128;
@@ -39,6 +39,7 @@ struct EstadoRejilla {
   std::string fichero;
   int columnaBusqueda = 0;
   std::vector<CeldaRejilla> celdas;
+  std::vector<std::string> caras;  // the faces the queued cells name
   std::vector<std::string> opciones;
   int columnaLista = -1;
   int estiloLista = 0;
@@ -59,6 +60,8 @@ EstadoRejilla& Rejilla();
 
 // The queued cell of a grid position, or null.
 CeldaRejilla* CeldaEnCola(int fila, int columna);
+// The number of a face in the faces of the queue, added when new.
+int CaraEnCola(const std::string& cara);
 // Keeps the queue in step with the grid: rows deleted (ascending) or one
 // appended at the end.
 void ColaFilasBorradas(const std::vector<int>& filasAscendentes);

@@ -77,11 +77,19 @@ void LeerFicheroPuntosSolo(benchmark::State& state) {
 }
 BENCHMARK(LeerFicheroPuntosSolo)->Unit(benchmark::kMillisecond);
 
-// Goal: under 200 ms, at most 3 times the reference.
+// Goal: under 200 ms, at most 3 times the reference. Each run also reads
+// the file alone, and the ratio is printed beside the times.
 void TablaPuntosPrimeraPagina(benchmark::State& state) {
   LaObra();
   plat::SetLibraryFolder(FIELDORA_BIN_DIR);
+  double pagina = 0, lectura = 0;
   for (auto _ : state) {
+    {
+      auto a = Reloj::now();
+      CVectorBloques<RegistroPunto> v(128);
+      benchmark::DoNotOptimize(LeerFicheroPuntos(v, kRuta));
+      lectura += Segundos(a, Reloj::now());
+    }
     au::Session sesion;
     Reloj::time_point fin;
     au::Script s;
@@ -95,7 +103,10 @@ void TablaPuntosPrimeraPagina(benchmark::State& state) {
     CTablaPuntos t(kRuta);
     t.Mostrar(0);
     state.SetIterationTime(Segundos(inicio, fin));
+    pagina += Segundos(inicio, fin);
   }
+  state.counters["lectura_ms"] = 1000 * lectura / static_cast<double>(state.iterations());
+  state.counters["veces_lectura"] = lectura > 0 ? pagina / lectura : 0;
 }
 BENCHMARK(TablaPuntosPrimeraPagina)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,8 +1,8 @@
 // The grid control under a table of 100 000 rows of 5 cells: filled and
-// shown to its first page, a page at the last rows beside the same page of
-// a 100-row table, 10 000 rows deleted at once, and the repeated
-// coordinates found by the table screen's grouping beside a scan of every
-// pair of rows.
+// shown to its first page beside the same rows deferred to their filler, a
+// page at the last rows beside the same page of a 100-row table, 10 000
+// rows deleted at once, and the repeated coordinates found by the table
+// screen's grouping beside a scan of every pair of rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -43,6 +43,39 @@ void PrimeraPagina(benchmark::State& state) {
   }
 }
 BENCHMARK(PrimeraPagina)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same table with its data rows deferred: each written by a filler as
+// it is shown, its texts meanwhile given for measuring.
+struct RejillaDiferida : CGridCtrl {
+  static std::string Texto(int r, int c) { return std::to_string(400000 + r * 7 + c); }
+  void FillDeferredRow(int row) override {
+    for (int c = 0; c < GetColumnCount(); ++c) SetItemText(row, c, Texto(row, c).c_str());
+  }
+  void DeferredCell(int row, int col, std::string& text, int& image) const override {
+    text = Texto(row, col);
+    image = -1;
+  }
+};
+
+void PrimeraPaginaDiferida(benchmark::State& state) {
+  int filas = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    plat::automation::Session session;
+    CWnd host;
+    RejillaDiferida grid;
+    host.Create("STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 240, 320), nullptr, 0);
+    grid.Create(CRect(0, 0, 240, 240), &host, 1001);
+    grid.SetColumnCount(5);
+    grid.SetRowCount(filas + 1);
+    grid.SetFixedRowCount(1);
+    for (int c = 0; c < 5; ++c) grid.SetItemText(0, c, ("Columna " + std::to_string(c)).c_str());
+    grid.DeferRows(1);
+    grid.AutoSize();
+    grid.Invalidate();
+    plat::automation::Settle();
+  }
+}
+BENCHMARK(PrimeraPaginaDiferida)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void UltimaPagina(benchmark::State& state) {
   Mesa m(static_cast<int>(state.range(0)));

@@ -3,6 +3,8 @@
 // mode and the auto-size hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/automation/automation.h"
 #include "platform/automation/grid.h"
 #include "platform/testing/screen_layout.h"
@@ -265,4 +267,94 @@ TEST(Grid, AListCellOffersItsColumnsChoices) {
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.GetItemText(2, 2), "B");
   EXPECT_EQ(f.host.Count(GVN_ENDLABELEDIT), 1);
+}
+
+namespace {
+
+// A grid whose rows past the header are written by their filler, "row.col"
+// but for one wide text far down; it notes the rows it fills.
+struct LazyGrid : CGridCtrl {
+  static constexpr int kWideRow = 7777;
+  std::vector<int> filled;
+  static std::string Text(int r, int c) {
+    return r == kWideRow && c == 1 ? "the one wide text of the table" : std::to_string(r) + "." + std::to_string(c);
+  }
+  void FillDeferredRow(int row) override {
+    filled.push_back(row);
+    for (int c = 0; c < GetColumnCount(); ++c) SetItemText(row, c, Text(row, c).c_str());
+  }
+  void DeferredCell(int row, int col, std::string& text, int& image) const override {
+    text = Text(row, col);
+    image = -1;
+  }
+};
+
+int TextWidth(CGridCtrl& grid, const std::string& t) {
+  HDC dc = GetDC(grid.m_hWnd);
+  HGDIOBJ old = SelectObject(dc, grid.CellFont(0, 0));
+  SIZE s{};
+  GetTextExtentPoint32(dc, t.c_str(), static_cast<int>(t.size()), &s);
+  SelectObject(dc, old);
+  ReleaseDC(grid.m_hWnd, dc);
+  return static_cast<int>(s.cx);
+}
+
+}  // namespace
+
+TEST(Grid, DeferredRowsAreFilledOnlyWhenDrawnOrUsed) {
+  LazyGrid grid;
+  Fixture f(grid, 10000, 3);
+  grid.SetItemText(4, 0, "dropped");
+  grid.DeferRows(1);
+  grid.AutoSizeColumns();
+  grid.Invalidate();
+  au::Settle();
+  int r0, r1, c0, c1;
+  grid.VisibleCells(r0, r1, c0, c1);
+  for (int r : grid.filled) EXPECT_TRUE(r >= r0 && r <= r1) << r;
+  EXPECT_FALSE(grid.filled.empty());
+  EXPECT_EQ(grid.GetItemText(4, 0), "4.0");  // what a row held before is the filler's now
+  // Measuring and reading texts fill nothing, and the wide text far down
+  // sets its column's width.
+  EXPECT_EQ(grid.GetColumnWidth(1), TextWidth(grid, LazyGrid::Text(LazyGrid::kWideRow, 1)) + 6);
+  EXPECT_EQ(grid.GetItemText(9000, 2), "9000.2");
+  EXPECT_TRUE(grid.IsRowDeferred(9000));
+  // A cell written or read for more than its text fills its row first.
+  std::size_t before = grid.filled.size();
+  grid.SetItemText(5000, 0, "x");
+  EXPECT_EQ(grid.GetItemBkColour(6000, 1), CLR_DEFAULT);
+  EXPECT_EQ(std::vector<int>(grid.filled.begin() + static_cast<long>(before), grid.filled.end()),
+            (std::vector<int>{5000, 6000}));
+  EXPECT_EQ(grid.GetItemText(5000, 0), "x");
+  EXPECT_EQ(grid.GetItemText(5000, 1), "5000.1");
+  // Deleting rows moves the deferral with its rows; an inserted row holds
+  // its own cells.
+  grid.DeleteRows({2, 3});
+  EXPECT_FALSE(grid.IsRowDeferred(4998));
+  EXPECT_EQ(grid.GetItemText(4998, 0), "x");
+  EXPECT_TRUE(grid.IsRowDeferred(8998));
+  int added = grid.InsertRow("new");
+  EXPECT_FALSE(grid.IsRowDeferred(added));
+  EXPECT_EQ(grid.GetItemText(added, 0), "new");
+  // The last page fills the last rows.
+  grid.SetScrollPos32(SB_VERT, 1 << 30);
+  au::Settle();
+  EXPECT_NE(std::find(grid.filled.begin(), grid.filled.end(), added - 1), grid.filled.end());
+}
+
+// Texts of like widths beyond what is measured whole: the widest of them,
+// in the last row, still sets the width.
+TEST(Grid, AutoSizeFitsTheWidestOfManyLikeTexts) {
+  CGridCtrl grid;
+  Fixture f(grid, 400, 1);
+  std::vector<std::string> like = {"400000.000", "400000.00i", "400000.00l", "400000.00j", "400000.00f",
+                                   "400000.00t", "400000.00r", "400000.00I", "400000.00:", "400000.00|"};
+  std::string widest = like[0];
+  for (const std::string& t : like)
+    if (TextWidth(grid, t) > TextWidth(grid, widest)) widest = t;
+  std::erase(like, widest);
+  for (int r = 1; r < 399; ++r) grid.SetItemText(r, 0, like[static_cast<std::size_t>(r) % like.size()].c_str());
+  grid.SetItemText(399, 0, widest.c_str());
+  grid.AutoSizeColumns(GVS_DATA);
+  EXPECT_EQ(grid.GetColumnWidth(0), TextWidth(grid, widest) + 6) << widest;
 }

@@ -66,10 +66,9 @@ BOOL CGridCtrl::SetRowCount(int rows) {
   rowCount_ = rows;
   int h = DefaultRowHeight();
   rowHeights_.resize(static_cast<std::size_t>(rows), h);
-  if (!virtual_) {
-    rows_.resize(static_cast<std::size_t>(rows));
-    for (auto& r : rows_) r.resize(colWidths_.size());
-  }
+  deferred_.resize(static_cast<std::size_t>(rows), 0);
+  // A row holds no cells until one of them is written.
+  if (!virtual_) rows_.resize(static_cast<std::size_t>(rows));
   fixedRows_ = std::min(fixedRows_, rows);
   RowsChanged();
   return TRUE;
@@ -81,7 +80,8 @@ BOOL CGridCtrl::SetColumnCount(int cols) {
   colWidths_.resize(static_cast<std::size_t>(cols), 60);
   choices_.resize(static_cast<std::size_t>(cols));
   if (!virtual_)
-    for (auto& r : rows_) r.resize(static_cast<std::size_t>(cols));
+    for (auto& r : rows_)
+      if (!r.empty()) r.resize(static_cast<std::size_t>(cols));
   fixedCols_ = std::min(fixedCols_, cols);
   if (focus_.col >= cols) focus_ = CCellID();
   if (selection_.IsValid() && selection_.maxCol >= cols) selection_ = CCellRange();
@@ -110,6 +110,7 @@ int CGridCtrl::InsertRow(const char* heading, int before) {
   int at = (before < 0 || before > rowCount_) ? rowCount_ : before;
   int h = at > 0 ? rowHeights_[static_cast<std::size_t>(at - 1)] : DefaultRowHeight();
   rowHeights_.insert(rowHeights_.begin() + at, h);
+  deferred_.insert(deferred_.begin() + at, 0);
   if (!virtual_) {
     rows_.insert(rows_.begin() + at, std::vector<Cell>(colWidths_.size()));
     if (heading && !colWidths_.empty()) rows_[static_cast<std::size_t>(at)][0].text = heading;
@@ -143,11 +144,13 @@ void CGridCtrl::DeleteRows(const std::vector<int>& rowsAscending) {
     }
     if (out != static_cast<std::size_t>(r)) {
       rowHeights_[out] = rowHeights_[static_cast<std::size_t>(r)];
+      deferred_[out] = deferred_[static_cast<std::size_t>(r)];
       if (!virtual_) rows_[out] = std::move(rows_[static_cast<std::size_t>(r)]);
     }
     ++out;
   }
   rowHeights_.resize(out);
+  deferred_.resize(out);
   if (!virtual_) rows_.resize(out);
   rowCount_ = static_cast<int>(out);
   fixedRows_ = std::min(fixedRows_, rowCount_);
@@ -161,6 +164,7 @@ BOOL CGridCtrl::DeleteAllItems() {
   if (editor_) EndEditing(true);
   rows_.clear();
   rowHeights_.clear();
+  deferred_.clear();
   colWidths_.clear();
   choices_.clear();
   rowCount_ = fixedRows_ = fixedCols_ = 0;
@@ -175,11 +179,37 @@ BOOL CGridCtrl::DeleteAllItems() {
 
 CGridCtrl::Cell* CGridCtrl::At(int row, int col) {
   if (virtual_ || !IsValid(row, col)) return nullptr;
-  return &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  FillIfDeferred(row);
+  auto& cells = rows_[static_cast<std::size_t>(row)];
+  if (cells.empty()) cells.resize(colWidths_.size());
+  return &cells[static_cast<std::size_t>(col)];
 }
 const CGridCtrl::Cell* CGridCtrl::At(int row, int col) const {
+  static const Cell plain;
   if (virtual_ || !IsValid(row, col)) return nullptr;
-  return &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  FillIfDeferred(row);
+  const auto& cells = rows_[static_cast<std::size_t>(row)];
+  return cells.empty() ? &plain : &cells[static_cast<std::size_t>(col)];
+}
+
+// The flag goes first, so the filler's own writes find the row filled.
+void CGridCtrl::FillIfDeferred(int row) const {
+  auto& flag = deferred_[static_cast<std::size_t>(row)];
+  if (!flag) return;
+  flag = 0;
+  const_cast<CGridCtrl*>(this)->FillDeferredRow(row);
+}
+
+void CGridCtrl::DeferRows(int fromRow) {
+  if (virtual_) return;
+  for (int r = std::max(fromRow, 0); r < rowCount_; ++r) {
+    std::vector<Cell>().swap(rows_[static_cast<std::size_t>(r)]);
+    deferred_[static_cast<std::size_t>(r)] = 1;
+  }
+}
+
+BOOL CGridCtrl::IsRowDeferred(int row) const {
+  return row >= 0 && row < rowCount_ && !virtual_ && deferred_[static_cast<std::size_t>(row)];
 }
 
 int CGridCtrl::FontIndex(const LOGFONT& f) {
@@ -249,7 +279,13 @@ std::string CGridCtrl::GetItemText(int row, int col) const { return DisplayText(
 
 std::string CGridCtrl::DisplayText(int row, int col) const {
   if (!IsValid(row, col)) return "";
-  if (!virtual_) return At(row, col)->text;
+  if (!virtual_) {
+    if (!IsRowDeferred(row)) return At(row, col)->text;
+    std::string text;
+    int image = -1;
+    DeferredCell(row, col, text, image);
+    return text;
+  }
   GV_DISPINFO info{};
   info.hdr.hwndFrom = m_hWnd;
   info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
@@ -391,10 +427,8 @@ void CGridCtrl::SetVirtualMode(BOOL on) {
   if (editor_) EndEditing(true);
   virtual_ = on != 0;
   rows_.clear();
-  if (!virtual_) {
-    rows_.resize(static_cast<std::size_t>(rowCount_));
-    for (auto& r : rows_) r.resize(colWidths_.size());
-  }
+  std::fill(deferred_.begin(), deferred_.end(), 0);
+  if (!virtual_) rows_.resize(static_cast<std::size_t>(rowCount_));
   if (m_hWnd) Invalidate();
 }
 
@@ -479,13 +513,28 @@ int CGridCtrl::MeasuredColumnWidth(int col, int how) const {
   };
   std::vector<Candidate> best;
   double top = 0;
+  std::string asked;  // a text of the parent's or the filler's
   for (int r = from; r < to; ++r) {
-    std::string text = virtual_ ? DisplayText(r, col) : At(r, col)->text;
-    int font = virtual_ ? 0 : std::max(At(r, col)->font, 0);
+    // A deferred row is measured from its filler's texts, in the grid's font.
+    const std::string* text = &asked;
+    int font = 0;
+    bool image = false;
+    if (virtual_) {
+      asked = DisplayText(r, col);
+    } else if (IsRowDeferred(r)) {
+      int i = -1;
+      DeferredCell(r, col, asked, i);
+      image = i >= 0;
+    } else {
+      const Cell* c = At(r, col);
+      text = &c->text;
+      font = std::max(c->font, 0);
+      image = c->image >= 0;
+    }
     const Advances& a = tableFor(font);
     double e = 0;
-    for (unsigned char c : text) e += a.ch[c];
-    if (!virtual_ && At(r, col)->image >= 0 && images_) e += imageWidth + 2;
+    for (unsigned char c : *text) e += a.ch[c];
+    if (image && images_) e += imageWidth + 2;
     if (e >= top - 4) {
       best.push_back({r, e});
       if (e > top) {
@@ -494,14 +543,34 @@ int CGridCtrl::MeasuredColumnWidth(int col, int how) const {
       }
     }
   }
+  // Texts of one estimate are equally wide: only the widest few estimates
+  // are measured whole, so a column of like texts (coordinates) costs a
+  // handful of measurements, not one a row.
+  constexpr std::size_t kMeasured = 64;
+  if (best.size() > kMeasured) {
+    auto wider = [](const Candidate& x, const Candidate& y) { return x.estimate > y.estimate; };
+    std::nth_element(best.begin(), best.begin() + kMeasured - 1, best.end(), wider);
+    best.resize(kMeasured);
+  }
   for (const Candidate& k : best) {
-    std::string text = DisplayText(k.row, col);
-    HGDIOBJ old = SelectObject(dc, CellFont(k.row, col));
+    std::string text;
+    int image = -1;
+    HFONT font = FontHandle(0);
+    if (virtual_) {
+      text = DisplayText(k.row, col);
+    } else if (IsRowDeferred(k.row)) {
+      DeferredCell(k.row, col, text, image);
+    } else {
+      text = At(k.row, col)->text;
+      image = At(k.row, col)->image;
+      font = CellFont(k.row, col);
+    }
+    HGDIOBJ old = SelectObject(dc, font);
     SIZE s{};
     GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &s);
     SelectObject(dc, old);
     int w = static_cast<int>(s.cx) + 6;
-    if (!virtual_ && At(k.row, col)->image >= 0 && images_) w += imageWidth + 2;
+    if (image >= 0 && images_) w += imageWidth + 2;
     widest = std::max(widest, w);
   }
   ReleaseDC(m_hWnd, dc);

@@ -223,6 +223,13 @@ class CGridCtrl : public CWnd {
   // Virtual mode: no cells are kept; texts come from GVN_GETDISPINFO.
   void SetVirtualMode(BOOL on = TRUE);
   BOOL GetVirtualMode() const { return virtual_; }
+  // Rows from fromRow on are filled only when first drawn or used: what
+  // they held is dropped, FillDeferredRow writes a row's cells the first
+  // time one of them is read or written, and until then DeferredCell gives
+  // their texts, so measuring and searching fill nothing. A deferred row
+  // draws in the grid's font. Rows inserted or added later are not deferred.
+  void DeferRows(int fromRow);
+  BOOL IsRowDeferred(int row) const;
 
   // Sizes.
   BOOL SetRowHeight(int row, int height);
@@ -279,6 +286,14 @@ class CGridCtrl : public CWnd {
   }
   // The width auto-sizing gives a column: the measured one unless changed.
   virtual int AutoSizeColumnWidth(int col, int how) { return MeasuredColumnWidth(col, how); }
+  // The filler of the deferred rows: the cells of a row, written with the
+  // setters, and meanwhile a cell's text and image as they will be.
+  virtual void FillDeferredRow(int row) { (void)row; }
+  virtual void DeferredCell(int row, int col, std::string& text, int& image) const {
+    (void)row, (void)col;
+    text.clear();
+    image = -1;
+  }
 
   // For the cell kinds: the in-place editor they open, handed to the grid,
   // which ends it; the font a cell draws in; texts in a cell's font.
@@ -325,8 +340,11 @@ class CGridCtrl : public CWnd {
     DWORD style = 0;
   };
 
+  // Null outside the table or in the virtual mode; a deferred row is
+  // filled first.
   Cell* At(int row, int col);
   const Cell* At(int row, int col) const;
+  void FillIfDeferred(int row) const;
   int FontIndex(const LOGFONT& f);
   HFONT FontHandle(int index) const;
   int DefaultRowHeight() const;
@@ -348,7 +366,10 @@ class CGridCtrl : public CWnd {
   int rowCount_ = 0;
   int fixedRows_ = 0;
   int fixedCols_ = 0;
+  // A row without cells holds plain ones, so a large table costs nothing
+  // per row until its cells are written.
   std::vector<std::vector<Cell>> rows_;
+  mutable std::vector<char> deferred_;  // one flag a row
   std::vector<int> rowHeights_;
   std::vector<int> colWidths_;
   mutable std::vector<int> rowTops_;  // rebuilt on use after a change

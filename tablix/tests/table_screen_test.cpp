@@ -766,3 +766,97 @@ TEST_F(TablaRejilla, CtrlWithAnArrowLeavesTheColourListForTheGrid) {
     EXPECT_EQ(r.llamadas, std::vector<std::string>{c.informado});
   }
 }
+
+// A large table is written into the grid as its rows are shown: rows far
+// down still show their first queued value and their column's format after
+// rows above them went, and a wide text far down sets its column's width.
+TEST_F(TablaRejilla, RowsFarDownShowTheirQueuedCellsAfterDeletesAbove) {
+  au::Session sesion;
+  Registro r;
+  Iniciar(r);
+  t.Fn<FnSetEtiqueta>(kExportSetEtiqueta)("PRUEBA_LARGA");
+  std::string campos = "Nombre;0;0;0;1;0;0;0;X;0;1;3;1;0;1;1;Codigo;0;2;0;1;1;1;1;";
+  t.Fn<FnCampos>(kExportCampos)(campos.data());
+  constexpr int kFilas = 3000;
+  const std::string largo = "Un nombre bastante largo";
+  t.Fn<FnNumDeFilas>(kExportNumDeFilas)(kFilas + 1);
+  auto rellenar = t.Fn<FnRellenarGrid>(kExportRellenarGrid);
+  // Column by column: the queue need not follow the rows.
+  for (int i = 1; i <= kFilas; ++i) rellenar(i, 0, i == 2999 ? largo.c_str() : ("P" + std::to_string(i)).c_str(), "");
+  for (int i = 1; i <= kFilas; ++i) rellenar(i, 1, (std::to_string(100 + i) + ".000").c_str(), "");
+  for (int i = 1; i <= kFilas; ++i) rellenar(i, 2, std::to_string(i).c_str(), "");
+  rellenar(2500, 0, "OTRO", "");  // a second value of a cell: the first stays
+  au::Script s;
+  s.Advance(400);
+  s.Do([&] {
+    CGridCtrl* g = plat::ui::GridOfWindow(au::Control(1001));
+    ASSERT_NE(g, nullptr);
+    HDC dc = GetDC(g->m_hWnd);
+    HGDIOBJ old = SelectObject(dc, g->CellFont(1, 0));
+    SIZE sz{};
+    GetTextExtentPoint32(dc, largo.c_str(), static_cast<int>(largo.size()), &sz);
+    SelectObject(dc, old);
+    ReleaseDC(g->m_hWnd, dc);
+    EXPECT_EQ(g->GetColumnWidth(0), sz.cx + 6);
+    std::string filas = "1,2,3,4,5,6,7,8,9,10";
+    t.Fn<FnEliminarFila>(kExportEliminarFila)(filas.data());
+  });
+  s.Do([] {
+    au::TapGridCell(1001, 1, 0);
+    au::PressKey(VK_END);
+  });
+  s.Advance(100);
+  s.Do([&] {
+    CGridCtrl* g = plat::ui::GridOfWindow(au::Control(1001));
+    ASSERT_EQ(g->GetRowCount(), kFilas + 1 - 10);
+    struct Caso {
+      int fila, columna;
+      std::string texto;
+    } casos[] = {{1, 0, "P11"}, {2490, 0, "P2500"}, {2989, 0, largo}, {2990, 2, "3000"}, {2990, 1, "3100.000"}};
+    for (const Caso& c : casos) {
+      EXPECT_EQ(au::GridCellText(1001, c.fila, c.columna), c.texto) << c.fila;
+      EXPECT_NE(g->GetItemFormat(c.fila, 1) & DT_RIGHT, 0u) << c.fila;
+      EXPECT_EQ(au::GridCellText(1001, c.fila, c.columna), c.texto) << c.fila;
+    }
+  });
+  Titulo(s, true);
+  au::Run(std::move(s));
+  t.Mostrar(0);
+  ASSERT_EQ(r.llamadas.size(), 10u);
+  EXPECT_EQ(r.llamadas[0], "borrada 0");
+}
+
+// A queued face reaches its cell wherever the row is, and a cell queued
+// without one keeps the grid's.
+TEST_F(TablaRejilla, QueuedFacesReachTheirCells) {
+  au::Session sesion;
+  Registro r;
+  t.Preparar(r, 200, "\\Msg\\es\\");
+  auto rellenar = t.Fn<FnRellenarGrid>(kExportRellenarGrid);
+  rellenar(3, 0, "otro", "Courier New");
+  rellenar(150, 0, "otro", "Tahoma");
+  rellenar(150, 2, "7", "Courier New");
+  au::Script s;
+  s.Advance(400);
+  s.Do([&] {
+    CGridCtrl* g = plat::ui::GridOfWindow(au::Control(1001));
+    ASSERT_NE(g, nullptr);
+    struct Caso {
+      int fila, columna;
+      const char* cara;  // null: the grid's
+    } casos[] = {{3, 0, "Courier New"}, {150, 0, "Tahoma"}, {150, 2, "Courier New"}, {4, 0, nullptr}, {150, 1, nullptr}};
+    for (const Caso& c : casos) {
+      const LOGFONT* f = g->GetItemFont(c.fila, c.columna);
+      if (!c.cara) {
+        EXPECT_EQ(f, nullptr) << c.fila << " " << c.columna;
+        continue;
+      }
+      ASSERT_NE(f, nullptr) << c.fila;
+      EXPECT_STREQ(f->lfFaceName, c.cara) << c.fila;
+    }
+    EXPECT_EQ(au::GridCellText(1001, 3, 0), "P3");  // the first value queued stays
+  });
+  Titulo(s, false);
+  au::Run(std::move(s));
+  t.Mostrar(0);
+}
