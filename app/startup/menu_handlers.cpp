@@ -19,6 +19,7 @@
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
+#include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -122,6 +123,7 @@ void MenuReceptorGPS(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.
 void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 
