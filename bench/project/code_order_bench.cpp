@@ -17,6 +17,9 @@
 #include "project/current_job.h"
 #include "project/job_components.h"
 #include "project/job_file.h"
+#include "shell/message_catalogue.h"
+#include "shell/program_folders.h"
+#include "shell/testing/shipped_catalogue.h"
 
 namespace {
 
@@ -26,8 +29,14 @@ struct Obra {
   Obra() {
     std::setlocale(LC_ALL, "C");
     dir = (std::filesystem::temp_directory_path() / "fieldora-bench-code-order").string();
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/Msl/Obra");
+    std::filesystem::create_directories(dir + "/Msg/es");
     plat::SetRootFolder(dir);
+    for (int n = 0; n < kFicherosMensajes; ++n)
+      std::filesystem::copy_file(shell_testing::ShippedMessageFolder("es") + "/" + NombreFicheroMensajes(n),
+                                 dir + "/Msg/es/" + NombreFicheroMensajes(n));
+    FijarCarpetasAplicacion("\\", "es");
     std::snprintf(gFicheroProyecto, sizeof gFicheroProyecto, "\\Msl\\Obra\\Obra.prj");
     std::snprintf(gCarpetaProyecto, sizeof gCarpetaProyecto, "\\Msl\\Obra\\");
     CrearFicheroProyecto(gFicheroProyecto, kProyectoGPS);
