@@ -7,6 +7,7 @@
 #include "platform/automation/automation.h"
 #include "platform/core/files.h"
 #include "platform/core/sync.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "platform/testing/screen_layout.h"
 #include "project/code_entry.h"
@@ -289,6 +290,27 @@ TEST_F(CodeEntry, ThePickerGivesTheCodeAndItsKindOnOk) {
   Aceptar(t);
   EXPECT_EQ(Abrir(std::move(t), 4, true, true, "", &vacio), IDOK);
   EXPECT_EQ(vacio.codigo, "");
+  EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
+}
+
+// The prefix setting goes before every code: codes that would then pass a
+// point's code field are not taken, the picker stays open.
+TEST_F(CodeEntry, CodesReadWithThePrefixMustFitAPoint) {
+  std::snprintf(gConfiguracion.SufCodigo, sizeof gConfiguracion.SufCodigo, "PRE");
+  std::string muchos = "A";
+  for (int i = 1; i < 100; ++i) muchos += ",A";
+  CDlgCodigos largo(nullptr);
+  ui::Script s;
+  s.Do([&] { ui::SetText(CComboCodigos::kId, muchos); });
+  Aceptar(s);
+  s.Do([] { EXPECT_EQ(plat::ui::DialogTemplateId(ui::ActiveDialog()), CDlgCodigos::kPlantilla); }).Close();
+  EXPECT_EQ(Abrir(std::move(s), 4, true, true, "", &largo), IDCANCEL);
+  CDlgCodigos corto(nullptr);
+  ui::Script t;
+  t.Do([&] { ui::SetText(CComboCodigos::kId, "A,D"); });
+  Aceptar(t);
+  EXPECT_EQ(Abrir(std::move(t), 4, true, true, "", &corto), IDOK);
+  EXPECT_EQ(corto.codigo, "PREA,PRED");
   EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
 }
 
