@@ -19,6 +19,7 @@
 #include "project/job_components.h"
 #include "project/job_file.h"
 #include "project/tests/project_fixture.h"
+#include "shell/message_format.h"
 #include "shell/settings_record.h"
 
 namespace {
@@ -184,6 +185,13 @@ TEST_F(CodeEntry, TheSuffixChoicesFollowTheCodeAndMarkItsText) {
   EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
 }
 
+// The refusal of a code used with the other kind, naming the library's kind.
+std::string OtroTipo(const char* codigo, int palabra) {
+  char t[512];
+  FormatearMensaje(t, sizeof t, ObtenerMensaje(0, 10, 49), {codigo, ObtenerMensaje(0, 10, palabra)});
+  return t;
+}
+
 TEST_F(CodeEntry, StoringCodesChecksThemAllBeforeTheLibraryChanges) {
   const struct {
     const char* que;
@@ -195,7 +203,8 @@ TEST_F(CodeEntry, StoringCodesChecksThemAllBeforeTheLibraryChanges) {
     std::vector<std::string> nuevos;  // codes the library gained, with their kind
   } casos[] = {
       {"a colon", 1, "A,X:Y", false, 0, M(1, 5, 137), {}},
-      {"a line code as a point", 1, "B", false, 0, "B", {}},
+      {"a line code as a point", 1, "B", false, 0, OtroTipo("B", 48), {}},
+      {"a point code as a line", 1, "d", true, 0, OtroTipo("D", 47), {}},
       {"new, not added", 0, "NUEVO", false, 1, "", {}},
       {"new point code", 1, "NUEVO", false, 1, "", {"NUEVO 0"}},
       {"new line code", 1, "NL", true, 1, "", {"NL 1"}},
