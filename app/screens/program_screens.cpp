@@ -15,6 +15,7 @@
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
+#include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 
@@ -92,6 +93,7 @@ void InstalarDialogosProyecto() {
 void InstalarPantallasPrograma() {
   FijarPantallasAplicacion(Pantallas(nullptr));
   InstalarDialogosProyecto();
+  FijarSeleccionPuntosTabla([](CVectorBloques<RegistroPunto>& puntos) { return SeleccionarPuntos(nullptr, puntos); });
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
 }

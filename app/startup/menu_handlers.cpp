@@ -22,6 +22,7 @@
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
+#include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -127,8 +128,8 @@ void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
+void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.
-
 void MenuExportar(void* contexto, int) { MostrarVisorObservaciones("", Principal(contexto)); }
 // Points exported through a format; nothing is done with the result.
 void MenuFormatoPuntos(void* contexto, int) {

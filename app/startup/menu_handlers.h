@@ -22,6 +22,7 @@
   X(MenuAcercaDe)                     \
   X(MenuGrabarEje)                    \
   X(MenuTablaCodigos)                 \
+  X(MenuCodigosToma)                  \
   X(MenuTablaResultados)              \
   X(MenuTablaPuntos)                  \
   X(MenuTablaEjes)                    \
@@ -47,7 +48,6 @@
   X(MenuAplicarSistemaLocal)          \
   X(MenuSituarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
-  X(MenuCodigosToma)                  \
   X(MenuNuevaBibliotecaCodigos)       \
   X(MenuNuevoFicheroCodigos)          \
   X(MenuBorrarCodigos)                \

@@ -8,9 +8,11 @@
 #include "app/tests/app_fixture.h"
 #include "app/tests/screen_fixture.h"
 #include "gnss/observation_file.h"
+#include "platform/automation/automation.h"
 #include "platform/core/files.h"
 #include "project/job_crs.h"
 #include "project/job_file.h"
+#include "project/point_selection_dialog.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 
@@ -63,6 +65,38 @@ TEST_F(EjecucionPrograma, ThePictureRunShowsEveryScreenOfTheStart) {
     for (const auto& n : esperadas) EXPECT_GT(fs::file_size(carpeta / n), 1000u) << n;
     gEnlaceDriverGPS.Descargar();
   }
+}
+
+// The point table's selection is the program's point selection screen: it
+// marks the table's points, not the job's file.
+TEST_F(EjecucionPrograma, ThePointTableSelectsWithTheProgramsScreen) {
+  namespace ui = plat::automation;
+  using S = CDlgSeleccionarPuntos;
+  Catalogos();
+  ui::Session sesion;
+  InstalarPantallasPrograma();
+  CVectorBloques<RegistroPunto> puntos;
+  RegistroPunto p;
+  for (const char* n : {"1", "2", "BASE"}) {
+    std::snprintf(p.Nombre, sizeof p.Nombre, "%s", n);
+    puntos.Anadir(p);
+  }
+  ui::Script s;
+  s.Do([] { EXPECT_EQ(plat::ui::DialogTemplateId(ui::ActiveDialog()), S::kPlantilla); });
+  s.SetText(S::kIdDesde, "2").SetText(S::kIdHasta, "2").Click(S::kIdRango);
+  s.Do([] { SendMessage(ui::ActiveDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+  ui::Run(std::move(s));
+  bool aceptado = false;
+  // Without a job there is no code library to offer: its box is answered.
+  plat::SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT) { return IDOK; });
+  EXPECT_TRUE(SeleccionarPuntosTabla(puntos, aceptado));
+  plat::SetMessageBoxHandler(nullptr);
+  FijarSeleccionPuntosTabla({});
+  EXPECT_TRUE(aceptado);
+  EXPECT_STREQ(puntos[0].Atributo, "0");
+  EXPECT_STREQ(puntos[1].Atributo, "1");
+  EXPECT_STREQ(puntos[2].Atributo, "0");
+  EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
 }
 
 }  // namespace

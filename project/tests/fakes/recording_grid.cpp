@@ -2,7 +2,8 @@
 // line each, in the file named by FIELDORA_GRID_LOG, and plays the user
 // of the grid from the file named by FIELDORA_GRID_SCRIPT: one block of
 // actions a showing, blocks separated by "---". Actions: "editar f c text",
-// "insertar", "borrar f", "pulsar f", "menu", "aceptar", "cancelar".
+// "insertar", "borrar f", "pulsar f", "fila f" (the current row), "menu",
+// "aceptar", "cancelar".
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +80,10 @@ void Ejecutar(const std::string& accion) {
     int f = 0;
     in >> f;
     gTabla->CeldaPulsada(f, 0);
+  } else if (que == "fila") {
+    int f = 0;
+    in >> f;
+    gTabla->FijarFilaActual(f);
   } else if (que == "menu") {
     gTabla->OpcionMenuTitulo();
   } else if (que == "aceptar") {
