@@ -35,13 +35,14 @@
   X(MenuDistanciometro)               \
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
+  X(MenuAplicarSistemaLocal)          \
+  X(MenuCoordenadasBase)              \
   X(MenuExportar)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
-  X(MenuAplicarSistemaLocal)          \
   X(MenuSituarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
   X(MenuCodigosToma)                  \
@@ -111,7 +112,6 @@
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \
   X(MenuConfigurarNtrip)              \
-  X(MenuCoordenadasBase)              \
   X(MenuApagarReceptor)               \
   X(MenuRestablecerFabrica)           \
   X(MenuRestaurarMemoria)             \
