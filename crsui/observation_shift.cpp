@@ -85,9 +85,9 @@ ResultadoTraslado Recorrer(std::FILE* f, std::int64_t tamano, const ProgresoTras
 
 int LeerNuevaBase(const TextosNuevaBase& t, double* latitud, double* longitud, double* altura) {
   double la, lo, h;
-  if (!Angulo(t.latitud, 90, &la)) return 138;
-  if (!Angulo(t.longitud, 180, &lo)) return 139;
-  if (!Numero(t.altura, &h)) return 140;
+  if (!Angulo(t.latitud, 90, &la)) return 142;
+  if (!Angulo(t.longitud, 180, &lo)) return 143;
+  if (!Numero(t.altura, &h)) return 144;
   *latitud = t.sur ? -la : la;
   *longitud = t.oeste ? -lo : lo;
   *altura = h;

@@ -23,7 +23,7 @@ struct TextosNuevaBase {
   bool sur = false, oeste = true;
 };
 // 0 and the position in signed decimal degrees and metres, or the index in
-// group 9 of file 1 of what is wrong: 138 latitude, 139 longitude, 140
+// group 9 of file 1 of what is wrong: 142 latitude, 143 longitude, 144
 // height. Degrees 0 to 90 (180), minutes 0 to 59 and seconds below 60,
 // unsigned: the hemisphere gives the sign.
 int LeerNuevaBase(const TextosNuevaBase& t, double* latitud, double* longitud, double* altura);
