@@ -8,12 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "crsui/local_system_apply.h"
 #include "crsui/local_system_apply_dialog.h"
 #include "geodesy/localsys/active_local_system.h"
 #include "platform/automation/automation.h"
+#include "platform/core/sync.h"
 #include "platform/testing/temp_root.h"
 #include "shell/framework/dlg_base.h"
 #include "shell/testing/shipped_catalogue.h"
@@ -82,18 +82,21 @@ void ReferencePerLine(benchmark::State& state) {
       HWND ventana = ui::ActiveDialog();
       std::atomic<bool> fin{false};
       const auto t0 = std::chrono::steady_clock::now();
-      std::thread t([&] {
+      plat::Worker t;
+      t.Start([&](plat::Worker&) {
         int n = 0;
         ProgresoAplicacion p;
         p.cancelado = [&] {
-          ::PostMessage(ventana, WM_NULL, static_cast<WPARAM>(++n), 0);
+          char texto[64];
+          std::snprintf(texto, sizeof texto, "%d", ++n);
+          ::SetDlgItemText(ventana, P::kIdLeidos, texto);
           return false;
         };
         AplicarSistemaLocalFichero("\\Msl\\obra\\grande.pun", "\\Msl\\obra\\salida.pun", p, nullptr);
         fin = true;
       });
       while (!fin) ui::Settle();
-      t.join();
+      t.Join();
       segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     });
     s.ClickAt(228, 10);
