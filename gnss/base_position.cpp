@@ -27,16 +27,21 @@ void AGeografica(double x, double y, double z, double& lat, double& lon, double&
 
 }  // namespace
 
-int DatosBaseGPS(int forma, double* x, double* y, double* z, double* distancia, char* texto) {
-  PosicionBaseGPS base;
-  if (!GPSObtenerPosicionBase(&base)) return 0;
+int LeerPosicionBaseGPS(PosicionBaseGPS* base) {
+  if (!base || !GPSObtenerPosicionBase(base)) return 0;
   // Receivers that report the station earth-centred only: its geographic
   // position follows from it.
-  if ((base.latitud == kGPSSinValor || base.longitud == kGPSSinValor) && base.x != kGPSSinValor) {
+  if ((base->latitud == kGPSSinValor || base->longitud == kGPSSinValor) && base->x != kGPSSinValor) {
     double lat, lon, h;
-    AGeografica(base.x, base.y, base.z, lat, lon, h);
-    base.latitud = nmea::AGGMM(lat), base.longitud = nmea::AGGMM(lon), base.altura = h;
+    AGeografica(base->x, base->y, base->z, lat, lon, h);
+    base->latitud = nmea::AGGMM(lat), base->longitud = nmea::AGGMM(lon), base->altura = h;
   }
+  return 1;
+}
+
+int DatosBaseGPS(int forma, double* x, double* y, double* z, double* distancia, char* texto) {
+  PosicionBaseGPS base;
+  if (!LeerPosicionBaseGPS(&base)) return 0;
   PosicionGPS movil;
   movil.pruebaCongelada = 0;
   if (!ObtenerPosicionGPS(movil)) return 0;

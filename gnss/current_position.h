@@ -58,6 +58,9 @@ double RotacionSistemaLocal();
 // the plan distance to the rover and "name(station)" (a buffer of
 // kLongitudTextoBase). 0 without a base, a rover position or a projection.
 inline constexpr int kLongitudTextoBase = 32;
+// The receiver's base with its geographic position filled from the
+// earth-centred one when the receiver gives only that; 0 without a base.
+int LeerPosicionBaseGPS(PosicionBaseGPS* base);
 int DatosBaseGPS(int forma, double* x, double* y, double* z, double* distancia, char* texto);
 
 // Speed and course of the antenna from the last accepted positions.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/exports/report_components_dialog.h"
+#include "crsui/move_coordinates_screen.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -24,7 +25,10 @@ constexpr UINT kMensajeLote = WM_APP + 12;
 constexpr std::size_t kPuntosLote = 512;
 
 std::function<void(const char*, CWnd*)>& PantallaTrasladar() {
-  static std::function<void(const char*, CWnd*)> p;
+  static std::function<void(const char*, CWnd*)> p = [](const char* fichero, CWnd* padre) {
+    CDlgTrasladarCoordenadas dlg(fichero, padre);
+    dlg.DoModal();
+  };
   return p;
 }
 

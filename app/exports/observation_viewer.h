@@ -77,5 +77,6 @@ class CDlgExportar : public CDlgBase {
 // a point name (empty or null: every point, with the export menu).
 INT_PTR MostrarVisorObservaciones(const char* nombrePunto, CWnd* padre);
 
-// The move-coordinates screen of an observation file, until it is built.
+// The move-coordinates screen of an observation file (a test may put its
+// own in its place).
 void FijarTrasladarCoordenadas(std::function<void(const char* ficheroObservaciones, CWnd* padre)> pantalla);

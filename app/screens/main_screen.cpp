@@ -7,6 +7,7 @@
 #include "app/screens/battery_warning.h"
 #include "app/screens/receiver_bar.h"
 #include "app/startup/menu_trees.h"
+#include "crsui/differing_base_warning.h"
 #include "drivers/gps/mensaje_gps.h"
 #include "gnss/receiver_forwarders.h"
 #include "gnss/receiver_services.h"
@@ -158,9 +159,10 @@ void CDlgMenuPrincipal::OnTimer(UINT_PTR id) {
   CDlgBase::OnTimer(id);
 }
 
-// The base-position check of this minute belongs to the base screens, not
-// in this build.
-void CDlgMenuPrincipal::ComprobacionesPeriodicas() { ComprobarBateriaDisco(); }
+void CDlgMenuPrincipal::ComprobacionesPeriodicas() {
+  ComprobarBateriaDisco();
+  ComprobarBaseDistinta(this);
+}
 
 LRESULT CDlgMenuPrincipal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (mensajeReceptor_ && message == mensajeReceptor_) {

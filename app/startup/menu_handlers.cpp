@@ -8,7 +8,9 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
+#include "crsui/local_system_apply_dialog.h"
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
 #include "gnss/data_collection_dialog.h"
@@ -115,11 +117,22 @@ void MenuSistemasLocales(void* contexto, int) {
   dlg.DoModal();
 }
 
+void MenuAplicarSistemaLocal(void* contexto, int) { Abrir<CDlgAplicarSistemaLocal>(contexto); }
+
 // The receiver screen refreshes the same bar: the menu's own refresh waits.
 void MenuReceptorGPS(void* contexto, int) {
   CDlgMenuPrincipal* principal = Principal(contexto);
   if (principal) principal->SuspenderRefresco();
   CDlgReceptorGPS dlg(principal);
+  dlg.DoModal();
+  if (principal) principal->ReanudarRefresco();
+}
+
+// The base screen reads the receiver once a second on its own.
+void MenuCoordenadasBase(void* contexto, int) {
+  CDlgMenuPrincipal* principal = Principal(contexto);
+  if (principal) principal->SuspenderRefresco();
+  CDlgCoordenadasBase dlg(principal);
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
 }

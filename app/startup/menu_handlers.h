@@ -39,13 +39,14 @@
   X(MenuExportar)                     \
   X(MenuFormatoPuntos)                \
   X(MenuCapasShape)                   \
-  X(MenuWms)
+  X(MenuWms)                          \
+  X(MenuAplicarSistemaLocal)          \
+  X(MenuCoordenadasBase)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
-  X(MenuAplicarSistemaLocal)          \
   X(MenuSituarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
   X(MenuNuevaBibliotecaCodigos)       \
@@ -111,7 +112,6 @@
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \
   X(MenuConfigurarNtrip)              \
-  X(MenuCoordenadasBase)              \
   X(MenuApagarReceptor)               \
   X(MenuRestablecerFabrica)           \
   X(MenuRestaurarMemoria)             \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/exports/observation_viewer.h"
+#include "crsui/move_coordinates_screen.h"
 #include "app/startup/menu_handlers.h"
 #include "gnss/receiver_systems.h"
 #include "app/exports/report_components_dialog.h"
@@ -170,7 +171,7 @@ TEST_F(ObservationViewer, AMissingFileSaysSoAndLeavesTheTreeEmpty) {
   EXPECT_EQ(Abrir(std::move(s)), IDOK);
 }
 
-TEST_F(ObservationViewer, TheMenuOffersTheExportsAndTheMoveScreenIsNotThereYet) {
+TEST_F(ObservationViewer, TheMenuOffersTheExportsAndOpensTheMoveScreen) {
   Grabar("P1", 4025.0, -341.0, 1.0);
   ui::Script s;
   s.Advance(100);
@@ -186,9 +187,14 @@ TEST_F(ObservationViewer, TheMenuOffersTheExportsAndTheMoveScreenIsNotThereYet) 
         EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
       },
       ui::Script::Kind::Popup);
-  s.ChoosePopup(" Move coordinates...").AnswerBox(IDOK, M(0, 11, 1));
+  int plantilla = 0;
+  s.ChoosePopup(" Move coordinates...").Advance(100).Do([&] {
+    plantilla = plat::ui::DialogTemplateId(ui::ActiveDialog());
+  });
+  s.ClickAt(10, 10);
   TocarAceptar(s);
   EXPECT_EQ(Abrir(std::move(s)), IDOK);
+  EXPECT_EQ(plantilla, CDlgTrasladarCoordenadas::kPlantilla);
 }
 
 // The list of all points through the menu: the file browser names the

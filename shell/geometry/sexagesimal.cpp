@@ -34,6 +34,21 @@ void SepararSexagesimal(double grados, int& g, int& m, double& s) {
   m = static_cast<int>(mm);
 }
 
+void SepararSexagesimal(double grados, int& g, int& m, double& s, int decimales) {
+  SepararSexagesimal(grados, g, m, s);
+  if (decimales < 0) return;
+  const double escala = std::pow(10.0, decimales);
+  s = std::round(s * escala) / escala;
+  if (s >= 60.0) {
+    s -= 60.0;
+    m += 1;
+  }
+  if (m >= 60) {
+    m -= 60;
+    g += 1;
+  }
+}
+
 void SepararSexagesimalNMEA(double valor, int& g, int& m, double& s, int decimales) {
   const double v = std::fabs(valor);
   g = m = 0;

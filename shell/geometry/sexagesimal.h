@@ -7,6 +7,9 @@
 // Decimal degrees: whole degrees, whole minutes, seconds. A minute or second
 // that rounding brings to 60 is carried into the next larger unit.
 void SepararSexagesimal(double grados, int& g, int& m, double& s);
+// The same with the seconds rounded to that many decimals, carrying a 60
+// that the rounding gives, so that a printed value never shows 60.
+void SepararSexagesimal(double grados, int& g, int& m, double& s, int decimales);
 
 // Packed NMEA ddmm.mmmm: whole degrees, whole minutes, seconds. The minutes
 // are taken as v - 100 x degrees, which is exact, so 4015.0 is 40 15 0 and

@@ -65,6 +65,26 @@ TEST(Sexagesimal, PackedMinutesAreExactAndPrintedSecondsCarry) {
   }
 }
 
+TEST(Sexagesimal, DecimalDegreesRoundedForPrintingCarry) {
+  struct Caso {
+    double grados;
+    const char* texto;
+  } casos[] = {
+      {40.5, "40 30 0.0000000"},
+      {40.99999999999, "41 0 0.0000000"},       // 59.99999996'' carried twice
+      {3.7 - 1e-12, "3 42 0.0000000"},          // 59.99999...'' of minute 41
+      {0.25 + 12.3456789 / 3600, "0 15 12.3456789"},
+  };
+  for (const Caso& c : casos) {
+    int g, m;
+    double s;
+    SepararSexagesimal(c.grados, g, m, s, 7);
+    char t[64];
+    std::snprintf(t, sizeof t, "%d %d %0.7lf", g, m, s);
+    EXPECT_STREQ(t, c.texto) << c.grados;
+  }
+}
+
 TEST(Sexagesimal, NoPartComesOutAt60) {
   for (double v = 40.99999999999; v < 41.0; v = std::nextafter(v, 42.0) + 1e-13) {
     int g, m;
