@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/automation/automation.h"
 #include "platform/core/clock.h"
+#include "platform/core/contract.h"
 #include "platform/core/sync.h"
 #include "platform/ui/wnd.h"
 
@@ -176,4 +180,27 @@ END
       .PressKey(VK_ESCAPE);
   au::Run(script);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// A send from a thread the platform does not run cannot wait in virtual
+// time: it ends at once, and its call must not stay queued to run later in
+// a frame that is gone (the sanitised build reports the broken rule).
+TEST(SentCalls, AThreadThePlatformDoesNotRunLeavesNoCallQueued) {
+  au::Session s;
+  std::mutex m;
+  std::vector<std::string> broken;
+  plat::SetContractHandler([&](const std::string& what) {
+    std::lock_guard<std::mutex> lock(m);
+    broken.push_back(what);
+  });
+  std::atomic<int> ran{0};
+  std::thread t([&] { plat::ui::RunOnUiThread([&] { ++ran; }); });
+  t.join();
+  plat::ui::PumpUntilIdle();
+  plat::SetContractHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  EXPECT_EQ(ran.load(), 0);
+#if defined(FIELDORA_CONTRACTS) && FIELDORA_CONTRACTS
+  ASSERT_EQ(broken.size(), 1u);
+  EXPECT_NE(broken[0].find("plat::Worker"), std::string::npos);
+#endif
 }

@@ -4,8 +4,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/clock.h"
+#include "platform/core/contract.h"
 #include "platform/core/debug.h"
 #include "platform/core/sync.h"
 #include "platform/core/text.h"
@@ -569,7 +571,23 @@ void RunOnUiThread(const std::function<void()>& fn) {
     gSent.push_back(&s);
   }
   WakeQueue();
-  WaitForSingleObject(s.done, INFINITE);
+  if (WaitForSingleObject(s.done, INFINITE) != WAIT_OBJECT_0) {
+    // Only a thread the platform does not run gets here (in virtual time
+    // its wait ends at once): the call must not outlive this frame.
+    bool queued = false;
+    {
+      std::lock_guard<std::mutex> lock(gQueueMutex);
+      auto it = std::find(gSent.begin(), gSent.end(), &s);
+      if (it != gSent.end()) {
+        gSent.erase(it);
+        queued = true;
+      }
+    }
+    FIELDORA_CONTRACT(!queued, "a thread sending to the UI thread in virtual time is a plat::Worker");
+    // Taken already: the UI thread is running it now.
+    if (!queued)
+      while (WaitForSingleObject(s.done, 0) != WAIT_OBJECT_0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   CloseHandle(s.done);
 }
 
