@@ -11,11 +11,13 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/job_crs_dialog.h"
+#include "gnss/precision_warning.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
 #include "project/file_browser_screen.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/precision_warning_dialog.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void InstalarPantallasPrograma() {
   InstalarDialogosProyecto();
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
+  FijarAvisoPrecision(MostrarAvisoPrecision);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
