@@ -23,6 +23,8 @@
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/units/units_screen.h"
+#include "survey/grade_elevation_dialog.h"
+#include "survey/point_distance_dialog.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ void MenuPropiedadesProyecto(void* contexto, int) {
 
 void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(contexto); }
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
+void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
+void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
 // No stake-out kind from here: the work mode belongs to a stake-out screen.

@@ -35,7 +35,9 @@
   X(MenuDistanciometro)               \
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
-  X(MenuExportar)
+  X(MenuExportar)                     \
+  X(MenuCotaRasante)                  \
+  X(MenuDistanciaPuntos)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -80,7 +82,6 @@
   X(MenuImportarEje)                  \
   X(MenuBorrarEje)                    \
   X(MenuVerRasante)                   \
-  X(MenuCotaRasante)                  \
   X(MenuSeleccionarRasante)           \
   X(MenuNuevaRasante)                 \
   X(MenuImportarRasante)              \
@@ -101,7 +102,6 @@
   X(MenuBorrarPeraltes)               \
   X(MenuCalculoPuntosEje)             \
   X(MenuPanelPosicion)                \
-  X(MenuDistanciaPuntos)              \
   X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \
   X(MenuInterseccionRectaCirculo)     \

@@ -5,6 +5,8 @@
 
 #include "platform/testing/screen_layout.h"
 #include "survey/coordinate_input_dialog.h"
+#include "survey/grade_elevation_dialog.h"
+#include "survey/point_distance_dialog.h"
 #include "survey/precision_warning_dialog.h"
 #include "survey/tests/survey_fixture.h"
 
@@ -12,7 +14,14 @@ namespace a = plat::automation;
 
 namespace {
 
-using PantallasLevantamiento = SurveyTest;
+class PantallasLevantamiento : public SurveyTest {
+ protected:
+  void SetUp() override {
+    SurveyTest::SetUp();
+    root_.Write("\\Msl\\obra\\obra.ras", "0.000 100.000 0 0 0\r\n1000.000 110.000 0 0 0\r\n");
+    ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\obra.ras", kComponenteRasante), 1);
+  }
+};
 
 TEST_F(PantallasLevantamiento, FitBothOrientationsAndLanguages) {
   struct Ventana {
@@ -22,6 +31,20 @@ TEST_F(PantallasLevantamiento, FitBothOrientationsAndLanguages) {
       {"coordinate-input",
        [](a::Script s) {
          CDlgEntradaCoordenadas dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"point-distance",
+       [](a::Script s) {
+         CDlgDistanciaPuntos dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"grade-elevation",
+       [](a::Script s) {
+         CDlgCotaRasante dlg(nullptr);
          s.Close();
          a::Run(std::move(s));
          return static_cast<int>(dlg.DoModal());
