@@ -25,6 +25,7 @@
 #include "shell/units/units_screen.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/point_distance_dialog.h"
+#include "survey/polar_point_dialog.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(conte
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
+void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
 // No stake-out kind from here: the work mode belongs to a stake-out screen.

@@ -37,7 +37,8 @@
   X(MenuSistemasLocales)              \
   X(MenuExportar)                     \
   X(MenuCotaRasante)                  \
-  X(MenuDistanciaPuntos)
+  X(MenuDistanciaPuntos)              \
+  X(MenuPolaresRectangulares)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -106,7 +107,6 @@
   X(MenuInterseccionLineas)           \
   X(MenuInterseccionRectaCirculo)     \
   X(MenuInterseccionCirculos)         \
-  X(MenuPolaresRectangulares)         \
   X(MenuEstadoGPS)                    \
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \

@@ -7,6 +7,7 @@
 #include "survey/coordinate_input_dialog.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/point_distance_dialog.h"
+#include "survey/polar_point_dialog.h"
 #include "survey/precision_warning_dialog.h"
 #include "survey/tests/survey_fixture.h"
 
@@ -45,6 +46,13 @@ TEST_F(PantallasLevantamiento, FitBothOrientationsAndLanguages) {
       {"grade-elevation",
        [](a::Script s) {
          CDlgCotaRasante dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"polar-point",
+       [](a::Script s) {
+         CDlgPolaresRectangulares dlg(nullptr);
          s.Close();
          a::Run(std::move(s));
          return static_cast<int>(dlg.DoModal());
