@@ -93,6 +93,6 @@ void CDlgEntradaCoordenadas::Grabar() {
     }
   }
   char texto[512];
-  std::snprintf(texto, sizeof texto, "%s%s", ObtenerMensaje(0, 4, 68), r.Nombre);
+  std::snprintf(texto, sizeof texto, "%s %s", ObtenerMensaje(0, 4, 68), r.Nombre);
   MensajeInformacion(texto);
 }

@@ -139,6 +139,6 @@ void CDlgPolaresRectangulares::Grabar() {
   grabar_.EnableWindow(FALSE);
   if (!AnadirRegistroFichero(ruta, kDatosPunto, &r)) return MensajeError(ObtenerMensaje(0, 3, 20));
   char texto[512];
-  std::snprintf(texto, sizeof texto, "%s%s", ObtenerMensaje(0, 4, 68), r.Nombre);
+  std::snprintf(texto, sizeof texto, "%s %s", ObtenerMensaje(0, 4, 68), r.Nombre);
   MensajeInformacion(texto);
 }

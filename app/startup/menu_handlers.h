@@ -38,7 +38,9 @@
   X(MenuExportar)                     \
   X(MenuCotaRasante)                  \
   X(MenuDistanciaPuntos)              \
-  X(MenuPolaresRectangulares)
+  X(MenuPolaresRectangulares)         \
+  X(MenuPuntosSobreEje)               \
+  X(MenuCalculoPuntosEje)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -76,7 +78,6 @@
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
   X(MenuTomarEje)                     \
-  X(MenuPuntosSobreEje)               \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
@@ -101,7 +102,6 @@
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
-  X(MenuCalculoPuntosEje)             \
   X(MenuPanelPosicion)                \
   X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \

@@ -70,9 +70,9 @@ TEST_F(EntradaCoordenadas, StoresPointsInARowWithConsecutiveNames) {
   D dlg(nullptr);
   a::Script s;
   Campos(s, "440123.456", "4476000.5", "650.25");
-  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + "8");
+  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + " 8");
   Campos(s, "-5", "-6", "-7");
-  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + "9");
+  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + " 9");
   s.Do([] { EXPECT_NE(a::FindDialog(D::kPlantilla), nullptr); });
   s.Close();
   EXPECT_EQ(Abrir(std::move(s), dlg), IDCANCEL);

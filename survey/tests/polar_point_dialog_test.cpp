@@ -94,7 +94,7 @@ TEST_F(PolaresRectangulares, StoresOncePerCalculation) {
   s.Click(D::kIdElegir).SetText(D::kIdDistancia, "10").SetText(D::kIdAcimut, "100").Click(D::kIdCalcular);
   s.Click(D::kIdGrabar).AnswerBox(IDOK, M(1, 7, 104));
   s.SetText(D::kIdNumero, "P 1\t2").SetText(D::kIdCodigo, "ARQ");
-  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + "P_1_2");
+  s.Click(D::kIdGrabar).AnswerBox(IDOK, M(0, 4, 68) + " P_1_2");
   s.Do([] { EXPECT_FALSE(a::IsEnabled(D::kIdGrabar)); });
   // However the command comes, one calculation stores one point.
   s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, MAKEWPARAM(D::kIdGrabar, BN_CLICKED), 0); });

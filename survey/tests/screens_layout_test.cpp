@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/testing/screen_layout.h"
+#include "road/fichero_eje.h"
+#include "survey/alignment_point_dialog.h"
 #include "survey/coordinate_input_dialog.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/point_distance_dialog.h"
@@ -21,6 +23,9 @@ class PantallasLevantamiento : public SurveyTest {
     SurveyTest::SetUp();
     root_.Write("\\Msl\\obra\\obra.ras", "0.000 100.000 0 0 0\r\n1000.000 110.000 0 0 0\r\n");
     ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\obra.ras", kComponenteRasante), 1);
+    const VerticeXYZ v[] = {{440000.0, 4474000.0, 0.0}, {440300.0, 4474400.0, 0.0}};
+    ASSERT_EQ(EscribirEjeDePolilinea("\\Msl\\obra\\obra.eje", v, 2), 1);
+    ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\obra.eje", kComponenteEje), 1);
   }
 };
 
@@ -46,6 +51,13 @@ TEST_F(PantallasLevantamiento, FitBothOrientationsAndLanguages) {
       {"grade-elevation",
        [](a::Script s) {
          CDlgCotaRasante dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"alignment-point",
+       [](a::Script s) {
+         CDlgPuntosSobreEje dlg(nullptr, 0);
          s.Close();
          a::Run(std::move(s));
          return static_cast<int>(dlg.DoModal());
