@@ -12,8 +12,8 @@ struct AvisoPrecision {
   const char* textoSolucion;
   double pdop, hp, vp;
   int satelites;
-  int fallo;        // 1 solution, 2 Hp, 3 Vp, 4 PDOP, 5 satellites: shown in bold
-  int tipoDialogo;  // the caller's value: nonzero offers "do not ask again"
+  int fallo;                 // 1 solution, 2 Hp, 3 Vp, 4 PDOP, 5 satellites: shown in bold
+  int tipoDialogo;           // the caller's value: nonzero offers "do not ask again"
   int detenerGrabacion = 0;  // offers stopping continuous recording (-2000)
 };
 

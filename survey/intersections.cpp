@@ -25,6 +25,7 @@ int InterseccionCirculos(const CPunto3D& c1, double r1, const CPunto3D& c2, doub
   const double dx = c2.x - c1.x, dy = c2.y - c1.y;
   const double d = std::hypot(dx, dy);
   if (d < kToqueInterseccion) return kInterseccionMismoCentro;
+  if (r1 <= 0.0 || r2 <= 0.0) return kInterseccionNinguna;
   const double k = (r1 * r1 + d * d - r2 * r2) / (2.0 * d * r1);
   // Apart (d beyond r1 + r2) or nested (d short of |r1 - r2|): the smaller
   // miss decides whether they touch.

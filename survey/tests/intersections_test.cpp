@@ -94,6 +94,17 @@ TEST(Intersecciones, TangentCirclesAtGridCoordinatesAlwaysTouch) {
   EXPECT_EQ(tocan, casos);
 }
 
+// A radius of 0 or below meets nothing, whatever the other figure.
+TEST(Intersecciones, NoRadiusMeetsNothing) {
+  SolucionInterseccion s[2];
+  for (double r : {0.0, -5.0}) {
+    EXPECT_EQ(InterseccionCirculos({0, 0, 0}, r, {10, 0, 0}, 10, s), kInterseccionNinguna) << r;
+    EXPECT_EQ(InterseccionCirculos({0, 0, 0}, 10, {10, 0, 0}, r, s), kInterseccionNinguna) << r;
+    EXPECT_EQ(InterseccionRectaCirculo({-20, 0, 0}, {20, 0, 0}, {0, 0, 0}, r, s), kInterseccionNinguna) << r;
+    EXPECT_FALSE(s[0].existe || s[1].existe);
+  }
+}
+
 // On the segment means near its line and between its ends, in metres, for
 // lines of any direction.
 TEST(Intersecciones, PointOnSegmentMeasuresDistanceFromTheLine) {
