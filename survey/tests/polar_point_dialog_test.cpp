@@ -109,4 +109,20 @@ TEST_F(PolaresRectangulares, StoresOncePerCalculation) {
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
+// Names the points file cannot hold are refused by the name's own check,
+// and the result stays to be stored under a better one.
+TEST_F(PolaresRectangulares, RefusesNamesTheFileCannotHold) {
+  const std::string largo(64, 'N');
+  for (const std::string& nombre : {std::string("a:b"), std::string("P|1"), std::string("P\r1"), largo}) {
+    SCOPED_TRACE(nombre);
+    a::Script s;
+    s.Click(D::kIdElegir).Click(D::kIdCalcular).SetText(D::kIdNumero, nombre);
+    s.Click(D::kIdGrabar).AnswerBox(IDOK);
+    s.Do([] { EXPECT_TRUE(a::IsEnabled(D::kIdGrabar)); });
+    Abrir(std::move(s));
+  }
+  EXPECT_TRUE(Puntos().empty());
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
 }  // namespace
