@@ -14,7 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   python3-mpmath  # shell/tests/data/make_clothoid_reference.py
   python3-html5lib gdal-bin libxml2-utils  # the observation exports read back by Debian's parsers
-  python3-sympy python3-shapely  # survey/tests/data/make_intersection_cases.py
+  python3-sympy  # survey/tests/data/make_intersection_cases.py
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
