@@ -7,6 +7,7 @@
 struct EntradaCoordenadas {
   const char* titulo = "";
   char nombre[256] = "";
+  char fuente[64] = "";  // where a point without a name came from (typed, the receiver...)
   double x = 0.0, y = 0.0, z = 0.0;  // preset in, the entered point out
   int permitirReceptor = 0;          // 0: the point cannot be taken from the receiver
 };

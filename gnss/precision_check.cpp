@@ -71,7 +71,7 @@ int ComprobarPrecisionPosicion(char* mensaje, const char* punto, double pdop, do
   char texto[kLongitudMensajePrecision];
   int fallo = Comprobar(mensaje, texto, pdop, hp, vp, satelites, solucion);
   if (fallo == 0) return 1;
-  if (preguntar) Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, tipoDialogo}, nullptr, respuesta);
+  if (preguntar) Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, tipoDialogo, 0}, nullptr, respuesta);
   return 0;
 }
 
@@ -80,6 +80,8 @@ int ConfirmarPrecisionPosicion(char* mensaje, const char* punto, double pdop, do
   char texto[kLongitudMensajePrecision];
   int fallo = Comprobar(mensaje, texto, pdop, hp, vp, satelites, solucion);
   if (fallo == 0) return 1;
-  Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, 0}, noPreguntar, respuesta);
+  // Asked during continuous recording: it may stop there, and may be told
+  // not to ask again.
+  Avisar({texto, punto, solucion, pdop, hp, vp, satelites, fallo, 1, 1}, noPreguntar, respuesta);
   return 0;
 }

@@ -12,8 +12,9 @@ struct AvisoPrecision {
   const char* textoSolucion;
   double pdop, hp, vp;
   int satelites;
-  int fallo;        // 1 solution, 2 Hp, 3 Vp, 4 PDOP, 5 satellites: shown in bold
-  int tipoDialogo;  // the caller's value, passed on unchanged
+  int fallo;                 // 1 solution, 2 Hp, 3 Vp, 4 PDOP, 5 satellites: shown in bold
+  int tipoDialogo;           // the caller's value: nonzero offers "do not ask again"
+  int detenerGrabacion = 0;  // offers stopping continuous recording (-2000)
 };
 
 // IDOK record, IDCANCEL ignore, -2000 stop recording; noPreguntar is set

@@ -16,6 +16,7 @@ PACKAGES=(
   python3-html5lib gdal-bin libxml2-utils  # the observation exports read back by Debian's parsers
   python3-ezdxf librecad-data  # DXF import tests: fixtures, coordinate oracle, real drawings
   cgi-mapserver  # test-only: the real WMS server the WMS client is tested against
+  python3-sympy  # survey/tests/data/make_intersection_cases.py
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

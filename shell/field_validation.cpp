@@ -74,7 +74,14 @@ bool EsReal(const char* texto, double& valor) {
   return true;
 }
 
-bool EsNombreValido(const char* texto) { return !texto || std::strpbrk(texto, "\\:?|") == nullptr; }
+bool EsNombreValido(const char* texto) {
+  if (!texto) return true;
+  // A control character (a tab aside, which becomes '_' where a name is
+  // written) would break the line the name is stored on.
+  for (const char* c = texto; *c; ++c)
+    if ((static_cast<unsigned char>(*c) < 0x20 && *c != '\t') || *c == 0x7f) return false;
+  return std::strpbrk(texto, "\\:?|") == nullptr;
+}
 
 int ValidarCampo(const char* texto, int tipo, const LimiteCampo& minimo, const LimiteCampo& maximo) {
   switch (tipo) {

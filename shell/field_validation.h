@@ -22,7 +22,7 @@ int ValidarCampo(const char* texto, int tipo, const LimiteCampo& minimo, const L
 bool EsEnteroCorto(const char* texto, int& valor);
 bool EsEntero(const char* texto, long& valor);
 bool EsReal(const char* texto, double& valor);
-bool EsNombreValido(const char* texto);  // none of \ : ? |
+bool EsNombreValido(const char* texto);  // none of \ : ? | nor a control character but the tab
 bool SoloDigitos(const char* texto);     // an empty text passes
 
 // The name after a point name ("" -> "1", "P" -> "P1", "12" -> "13",

@@ -11,6 +11,7 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/job_crs_dialog.h"
+#include "gnss/precision_warning.h"
 #include "mapview/dlg_capas_shape.h"
 #include "platform/automation/automation.h"
 #include "platform/ui/window.h"
@@ -18,6 +19,7 @@
 #include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/precision_warning_dialog.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ void InstalarPantallasPrograma() {
   FijarSeleccionPuntosTabla([](CVectorBloques<RegistroPunto>& puntos) { return SeleccionarPuntos(nullptr, puntos); });
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
+  FijarAvisoPrecision(MostrarAvisoPrecision);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

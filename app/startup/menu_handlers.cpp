@@ -29,6 +29,10 @@
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/units/units_screen.h"
+#include "survey/alignment_point_dialog.h"
+#include "survey/grade_elevation_dialog.h"
+#include "survey/point_distance_dialog.h"
+#include "survey/polar_point_dialog.h"
 
 namespace {
 
@@ -70,6 +74,17 @@ void MenuPropiedadesProyecto(void* contexto, int) {
 
 void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(contexto); }
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
+void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
+void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
+void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
+void MenuPuntosSobreEje(void* contexto, int) {
+  CDlgPuntosSobreEje dlg(Principal(contexto), 1);
+  dlg.DoModal();
+}
+void MenuCalculoPuntosEje(void* contexto, int) {
+  CDlgPuntosSobreEje dlg(Principal(contexto), 0);
+  dlg.DoModal();
+}
 void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
 // No stake-out kind from here: the work mode belongs to a stake-out screen.

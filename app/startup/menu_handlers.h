@@ -41,7 +41,12 @@
   X(MenuCapasShape)                   \
   X(MenuWms)                          \
   X(MenuAplicarSistemaLocal)          \
-  X(MenuCoordenadasBase)
+  X(MenuCoordenadasBase)              \
+  X(MenuCotaRasante)                  \
+  X(MenuDistanciaPuntos)              \
+  X(MenuPolaresRectangulares)         \
+  X(MenuPuntosSobreEje)               \
+  X(MenuCalculoPuntosEje)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -74,14 +79,12 @@
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
   X(MenuTomarEje)                     \
-  X(MenuPuntosSobreEje)               \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
   X(MenuImportarEje)                  \
   X(MenuBorrarEje)                    \
   X(MenuVerRasante)                   \
-  X(MenuCotaRasante)                  \
   X(MenuSeleccionarRasante)           \
   X(MenuNuevaRasante)                 \
   X(MenuImportarRasante)              \
@@ -100,14 +103,11 @@
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
-  X(MenuCalculoPuntosEje)             \
   X(MenuPanelPosicion)                \
-  X(MenuDistanciaPuntos)              \
   X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \
   X(MenuInterseccionRectaCirculo)     \
   X(MenuInterseccionCirculos)         \
-  X(MenuPolaresRectangulares)         \
   X(MenuEstadoGPS)                    \
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \

@@ -107,6 +107,9 @@ TEST(FieldValidation, NumberAndNameTests) {
   EXPECT_TRUE(EsNombreValido("P-1 (a)"));
   EXPECT_FALSE(EsNombreValido("a?b"));
   EXPECT_FALSE(EsNombreValido("c\\d"));
+  EXPECT_TRUE(EsNombreValido("P 1\t2"));
+  EXPECT_FALSE(EsNombreValido("P1\r\n"));
+  EXPECT_FALSE(EsNombreValido("P\x7f"));
 }
 
 TEST(FieldValidation, SiguienteNombrePunto) {
