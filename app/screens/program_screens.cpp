@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/exports/observation_viewer.h"
+#include "app/lists/image_list_screen.h"
+#include "app/lists/section_list_screen.h"
 #include "app/screens/job_start_screen.h"
 #include "app/screens/main_screen.h"
 #include "app/screens/splash_screen.h"
@@ -79,6 +81,14 @@ void InstalarDialogosProyecto() {
   });
   DialogosComponentes c;
   c.seleccionarFichero = ElegirFichero;
+  c.transversales = [] {
+    CDlgArbolCarpetas dlg;
+    dlg.DoModal();
+  };
+  c.imagenes = [] {
+    CDlgArbolProgreso dlg;
+    dlg.DoModal();
+  };
   FijarDialogosComponentes(std::move(c));
 }
 

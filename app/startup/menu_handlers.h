@@ -36,7 +36,13 @@
   X(MenuNuevoSistemaLocal)            \
   X(MenuSistemasLocales)              \
   X(MenuExportar)                     \
-  X(MenuFormatoPuntos)
+  X(MenuFormatoPuntos)                \
+  X(MenuArbolCapas)                   \
+  X(MenuArbolTransversales)           \
+  X(MenuNuevoModificados)             \
+  X(MenuImportarModificados)          \
+  X(MenuBorrarModificados)            \
+  X(MenuSeccionSencilla)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -57,7 +63,6 @@
   X(MenuBorrarCacheDxf)               \
   X(MenuCapasShape)                   \
   X(MenuWms)                          \
-  X(MenuArbolCapas)                   \
   X(MenuConvertirResultados)          \
   X(MenuSeleccionarResultados)        \
   X(MenuNuevoResultados)              \
@@ -89,12 +94,7 @@
   X(MenuSeleccionarLongitudinal)      \
   X(MenuNuevoLongitudinal)            \
   X(MenuBorrarLongitudinal)           \
-  X(MenuArbolTransversales)           \
   X(MenuPanelTransversales)           \
-  X(MenuNuevoModificados)             \
-  X(MenuImportarModificados)          \
-  X(MenuBorrarModificados)            \
-  X(MenuSeccionSencilla)              \
   X(MenuVerPeraltes)                  \
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
