@@ -17,6 +17,7 @@
 #include "app/lists/section_list_screen.h"
 #include "app/screens/program_screens.h"
 #include "app/startup/job_components_screen.h"
+#include "app/startup/job_properties_screen.h"
 #include "app/startup/menu_handlers.h"
 #include "app/tests/screen_fixture.h"
 #include "mapview/dlg_vista_grafica.h"
@@ -114,6 +115,7 @@ class JobLists : public PantallaTest {
     FijarSelectorFicheroFormato({});
     FijarGeneradorSeccionSencilla({});
     FijarDialogosComponentes({});
+    FijarDialogoSistemasProyecto({});
     FijarObservacionesPuntoTabla({});
     FijarSelectorSimboloTabla({});
     gFicheroTransversalesActual[0] = '\0';
