@@ -562,6 +562,14 @@ TEST_F(JobLists, DeletingAsksThenTakesTheFileAndItsIndex) {
   }
 }
 
+// Which list screen is showing.
+std::string ListaAbierta() {
+  HWND d = ui::FindDialog(CDlgListaFicheros::kPlantilla);
+  CWnd* w = d ? CWnd::FromHandlePermanent(d) : nullptr;
+  if (dynamic_cast<CDlgArbolCarpetas*>(w)) return "sections";
+  return dynamic_cast<CDlgArbolProgreso*>(w) ? "images" : "<none>";
+}
+
 // Installed by the program, the components screen's list rows open the list screens.
 TEST_F(JobLists, TheComponentsScreenOpensBothLists) {
   InstalarPantallasPrograma();
@@ -570,13 +578,7 @@ TEST_F(JobLists, TheComponentsScreenOpensBothLists) {
   for (int fila : {4, 9}) {
     s.Do([fila] { ui::ClickListRow(CDlgComponentes::kIdLista, fila); })
         .Click(CDlgComponentes::kIdSeleccionar)
-        .Do([&] {
-          HWND d = ui::FindDialog(CDlgListaFicheros::kPlantilla);
-          CWnd* w = d ? CWnd::FromHandlePermanent(d) : nullptr;
-          titulos.push_back(dynamic_cast<CDlgArbolCarpetas*>(w)   ? "sections"
-                            : dynamic_cast<CDlgArbolProgreso*>(w) ? "images"
-                                                                  : "<none>");
-        })
+        .Do([&] { titulos.push_back(ListaAbierta()); })
         .Close();
   }
   s.Close();
@@ -584,6 +586,14 @@ TEST_F(JobLists, TheComponentsScreenOpensBothLists) {
   CDlgComponentes dlg;
   dlg.DoModal();
   EXPECT_EQ(titulos, (std::vector<std::string>{"sections", "images"}));
+  // The main menu's rows open the same screens.
+  for (auto comando : {MenuArbolTransversales, MenuArbolCapas}) {
+    ui::Script m;
+    m.Do([&] { titulos.push_back(ListaAbierta()); }).Close();
+    ui::Run(std::move(m));
+    comando(nullptr, 0);
+  }
+  EXPECT_EQ(titulos, (std::vector<std::string>{"sections", "images", "sections", "images"}));
   EXPECT_TRUE(Cajas().empty());
   EXPECT_TRUE(ui::Failures().empty());
 }
