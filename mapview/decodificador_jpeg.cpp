@@ -59,16 +59,6 @@ void Texto(char* error, int grupo, int indice, const char* ruta) {
   if (error) std::snprintf(error, kTamanoErrorImagen, "%s\n%s", ObtenerMensaje(0, grupo, indice), ruta ? ruta : "");
 }
 
-// The smallest of 1, 2, 4, 8 that keeps the decoded cells within the limit; 0 when none does.
-int Reduccion(JDIMENSION ancho, JDIMENSION alto, std::uint64_t maximo) {
-  for (int r = 1; r <= 8; r *= 2) {
-    const std::uint64_t w = (ancho + static_cast<unsigned>(r) - 1) / static_cast<unsigned>(r);
-    const std::uint64_t h = (alto + static_cast<unsigned>(r) - 1) / static_cast<unsigned>(r);
-    if (w * h <= maximo) return r;
-  }
-  return 0;
-}
-
 void CmykABgr(const JSAMPLE* cmyk, std::uint8_t* bgr, JDIMENSION ancho, bool invertido) {
   for (JDIMENSION i = 0; i < ancho; ++i, cmyk += 4, bgr += 3) {
     unsigned c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
@@ -101,7 +91,7 @@ int Decodificar(FILE* fichero, ImagenJpeg& imagen, bool soloValidar, std::uint64
   imagen.anchoOriginal = static_cast<int>(cinfo.image_width);
   imagen.altoOriginal = static_cast<int>(cinfo.image_height);
   // A validation decodes every coefficient too, only into fewer cells.
-  const int r = soloValidar ? 8 : Reduccion(cinfo.image_width, cinfo.image_height, maximo);
+  const int r = soloValidar ? 8 : ReduccionJpeg(cinfo.image_width, cinfo.image_height, maximo);
   if (r == 0) {
     g.fallo = kFalloTamano;
     SalirConError(reinterpret_cast<j_common_ptr>(&cinfo));
@@ -155,6 +145,12 @@ int DecodificarJpeg(const char* ruta, ImagenJpeg& imagen, char* error, bool solo
   } else {
     Texto(error, 9, fallo == kFalloTamano ? 173 : 29, ruta);
   }
+  return 0;
+}
+
+int ReduccionJpeg(std::uint64_t ancho, std::uint64_t alto, std::uint64_t maximo) {
+  for (std::uint64_t r = 1; r <= 8; r *= 2)
+    if (((ancho + r - 1) / r) * ((alto + r - 1) / r) <= maximo) return static_cast<int>(r);
   return 0;
 }
 

@@ -22,3 +22,6 @@ struct ImagenJpeg {
 // error (kTamanoErrorImagen bytes).
 int DecodificarJpeg(const char* ruta, ImagenJpeg& imagen, char* error, bool soloValidar = false,
                     std::uint64_t maximoPixeles = kMaximoPixelesDecodificados);
+// The smallest of 1, 2, 4, 8 that keeps an image of that size within the
+// limit once decoded; 0 when none does (the image is not drawn).
+int ReduccionJpeg(std::uint64_t ancho, std::uint64_t alto, std::uint64_t maximo = kMaximoPixelesDecodificados);

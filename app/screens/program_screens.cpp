@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/exports/observation_viewer.h"
+#include "app/lists/image_list_screen.h"
+#include "app/lists/section_list_screen.h"
 #include "app/screens/job_start_screen.h"
 #include "app/screens/main_screen.h"
 #include "app/screens/splash_screen.h"
@@ -85,6 +87,14 @@ void InstalarDialogosProyecto() {
   c.seleccionarFichero = ElegirFichero;
   c.shapes = [] {
     CDlgCapasShape dlg(nullptr);
+    dlg.DoModal();
+  };
+  c.transversales = [] {
+    CDlgArbolCarpetas dlg;
+    dlg.DoModal();
+  };
+  c.imagenes = [] {
+    CDlgArbolProgreso dlg;
     dlg.DoModal();
   };
   FijarDialogosComponentes(std::move(c));

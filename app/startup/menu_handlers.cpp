@@ -2,6 +2,8 @@
 
 #include "app/exchange/format_import_dialog.h"
 #include "app/exports/observation_viewer.h"
+#include "app/lists/image_list_screen.h"
+#include "app/lists/section_list_screen.h"
 #include "app/screens/about_box.h"
 #include "app/screens/main_screen.h"
 #include "app/screens/system_info_screen.h"
@@ -166,6 +168,14 @@ void MenuFormatoPuntos(void* contexto, int) {
   dlg.tipoDatos = 4;
   dlg.DoModal();
 }
+
+void MenuArbolCapas(void* contexto, int) { Abrir<CDlgArbolProgreso>(contexto); }
+void MenuArbolTransversales(void* contexto, int) { Abrir<CDlgArbolCarpetas>(contexto); }
+// The section commands run on a list screen that is never shown.
+void MenuNuevoModificados(void*, int) { CDlgArbolCarpetas().NuevoFicheroModificados(); }
+void MenuImportarModificados(void*, int) { CDlgArbolCarpetas().ImportarFicheroModificados(); }
+void MenuBorrarModificados(void*, int) { CDlgArbolCarpetas().BorrarFicheroModificados(); }
+void MenuSeccionSencilla(void*, int) { CDlgArbolCarpetas().GenerarSeccionSencilla(); }
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

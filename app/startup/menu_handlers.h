@@ -46,7 +46,13 @@
   X(MenuDistanciaPuntos)              \
   X(MenuPolaresRectangulares)         \
   X(MenuPuntosSobreEje)               \
-  X(MenuCalculoPuntosEje)
+  X(MenuCalculoPuntosEje)             \
+  X(MenuArbolCapas)                   \
+  X(MenuArbolTransversales)           \
+  X(MenuNuevoModificados)             \
+  X(MenuImportarModificados)          \
+  X(MenuBorrarModificados)            \
+  X(MenuSeccionSencilla)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -63,7 +69,6 @@
   X(MenuVerCartografia)               \
   X(MenuImportarDxf)                  \
   X(MenuBorrarCacheDxf)               \
-  X(MenuArbolCapas)                   \
   X(MenuConvertirResultados)          \
   X(MenuSeleccionarResultados)        \
   X(MenuNuevoResultados)              \
@@ -93,12 +98,7 @@
   X(MenuSeleccionarLongitudinal)      \
   X(MenuNuevoLongitudinal)            \
   X(MenuBorrarLongitudinal)           \
-  X(MenuArbolTransversales)           \
   X(MenuPanelTransversales)           \
-  X(MenuNuevoModificados)             \
-  X(MenuImportarModificados)          \
-  X(MenuBorrarModificados)            \
-  X(MenuSeccionSencilla)              \
   X(MenuVerPeraltes)                  \
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
