@@ -16,6 +16,7 @@
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
+#include "gnss/terminal_dialog.h"
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
@@ -115,6 +116,14 @@ void MenuReceptorGPS(void* contexto, int) {
   CDlgMenuPrincipal* principal = Principal(contexto);
   if (principal) principal->SuspenderRefresco();
   CDlgReceptorGPS dlg(principal);
+  dlg.DoModal();
+  if (principal) principal->ReanudarRefresco();
+}
+
+void MenuTerminal(void* contexto, int) {
+  CDlgMenuPrincipal* principal = Principal(contexto);
+  if (principal) principal->SuspenderRefresco();
+  CDlgTerminal dlg(principal);
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
 }

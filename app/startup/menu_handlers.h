@@ -18,6 +18,7 @@
   X(MenuTransformacionesVerticales)   \
   X(MenuElipsoides)                   \
   X(MenuReceptorGPS)                  \
+  X(MenuTerminal)                     \
   X(MenuInformacionSistema)           \
   X(MenuAcercaDe)                     \
   X(MenuGrabarEje)                    \
@@ -115,7 +116,6 @@
   X(MenuApagarReceptor)               \
   X(MenuRestablecerFabrica)           \
   X(MenuRestaurarMemoria)             \
-  X(MenuTerminal)                     \
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
   X(MenuAnadirLog)                    \
