@@ -6,6 +6,8 @@
 #include "app/startup/menu_handlers.h"
 #include "app/startup/menu_trees.h"
 #include "app/tests/app_fixture.h"
+#include "gnss/terminal_dialog.h"
+#include "platform/automation/automation.h"
 #include "platform/core/files.h"
 
 namespace {
@@ -174,6 +176,16 @@ TEST_F(Menus, SurveyAndStakeOutNeedARoverOrAConfiguredReceiver) {
     EXPECT_EQ(o.size(), c.alineacion ? 8u : 5u);
     EXPECT_EQ(o.back(), c.alineacion ? "MenuReplanteoTaludes" : "MenuReplanteoPolilinea");
   }
+}
+
+TEST_F(Menus, TheTerminalCommandOpensTheTerminal) {
+  plat::automation::Session sesion;
+  plat::automation::Script s;
+  s.Do([] { EXPECT_NE(plat::automation::FindDialog(CDlgTerminal::kPlantilla), nullptr); }).Close();
+  plat::automation::Run(std::move(s));
+  MenuTerminal(nullptr, 0);
+  EXPECT_EQ(plat::automation::StepsLeft(), 0u);
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
