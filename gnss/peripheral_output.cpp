@@ -73,13 +73,16 @@ void AbrirPuertoPeriferico() {
   plat::devices::SerialTimeouts esperas;
   esperas.readInterval = plat::devices::kReadAtOnce;
   gPuerto.SetTimeouts(esperas);
-  if (!gPuerto.SetLine(linea) || !gPuerto.SetDtr(false) || !gPuerto.SetRts(false)) {
+  if (!gPuerto.SetLine(linea)) {
     long codigo = errno;
     // A half-set port is of no use to anyone; the receiver's link stays.
     gPuerto.Close();
     ErrorPuerto(codigo);
     return;
   }
+  // Lines a device may not have (a Bluetooth link): best effort.
+  gPuerto.SetDtr(false);
+  gPuerto.SetRts(false);
   gPosicionPeticion = 0;
 }
 
