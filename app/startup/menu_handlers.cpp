@@ -12,6 +12,9 @@
 #include "crsui/new_local_system_dialog.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
+#include "gnss/receiver_forwarders.h"
+#include "gnss/receiver_services.h"
+#include "gnss/receiver_status_screen.h"
 #include "gnss/receiver_screen.h"
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
@@ -118,6 +121,11 @@ void MenuReceptorGPS(void* contexto, int) {
   CDlgReceptorGPS dlg(principal);
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
+}
+
+void MenuEstadoGPS(void* contexto, int) {
+  if (gEsperandoEnlace || !GPSConectado(0)) return;
+  MostrarEstadoGPS(Principal(contexto));
 }
 
 void MenuTerminal(void* contexto, int) {

@@ -19,6 +19,7 @@
   X(MenuElipsoides)                   \
   X(MenuReceptorGPS)                  \
   X(MenuTerminal)                     \
+  X(MenuEstadoGPS)                    \
   X(MenuInformacionSistema)           \
   X(MenuAcercaDe)                     \
   X(MenuGrabarEje)                    \
@@ -108,7 +109,6 @@
   X(MenuInterseccionRectaCirculo)     \
   X(MenuInterseccionCirculos)         \
   X(MenuPolaresRectangulares)         \
-  X(MenuEstadoGPS)                    \
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \
   X(MenuConfigurarNtrip)              \

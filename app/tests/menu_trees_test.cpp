@@ -189,7 +189,7 @@ TEST_F(Menus, TheTerminalCommandOpensTheTerminal) {
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuEstadoGPS}) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuConfigurarNtrip}) {
     plat::ClearRecordedMessageBoxes();
     m(nullptr, 0);
     ASSERT_EQ(Cajas().size(), 1u);
