@@ -188,6 +188,15 @@ TEST_F(Menus, TheTerminalCommandOpensTheTerminal) {
   EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
 }
 
+// Without a connected receiver the status command does nothing, silently.
+TEST_F(Menus, TheReceiverStatusCommandNeedsAConnectedReceiver) {
+  plat::automation::Session sesion;
+  plat::ClearRecordedMessageBoxes();
+  MenuEstadoGPS(nullptr, 0);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
+}
+
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
   for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuConfigurarNtrip}) {
     plat::ClearRecordedMessageBoxes();

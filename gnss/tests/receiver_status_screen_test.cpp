@@ -93,6 +93,7 @@ class PantallaEstado : public GnssTest {
   }
   void TearDown() override {
     sesion_.reset();
+    gEstiloActual[0] = '\0';
     CerrarPuertoPeriferico();
     plat::devices::UnmapSerialPort("COM7");
     gModoSalidaPeriferico = 0;
@@ -132,6 +133,28 @@ TEST_F(PantallaEstado, TabsShowOnePageAtATimeInBothLanguagesAndOrientations) {
     dlg.DoModal();
     EXPECT_EQ(a::Failures(), std::vector<std::string>{});
   }
+}
+
+// A current style that cannot be read leaves the radio page there, its
+// restart off.
+TEST_F(PantallaEstado, AnUnreadableStyleOpensTheRadioPageWithTheRestartOff) {
+  plat::CopyBounded(gEstiloActual, sizeof gEstiloActual, "Missing");
+  E dlg(nullptr);
+  a::Script s;
+  // The style's own error, as the page opens.
+  s.AnswerBox(IDOK, "Missing.est");
+  s.SelectTab(E::kIdPestanas, 2).Do([&] {
+    ASSERT_NE(dlg.Pagina(2)->m_hWnd, nullptr);
+    EXPECT_TRUE(Visible(dlg.Pagina(2)->m_hWnd));
+    HWND reiniciar = a::Control(CPaginaEnlaceRadio::kIdReiniciar, dlg.Pagina(2)->m_hWnd);
+    ASSERT_NE(reiniciar, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(reiniciar));
+    EXPECT_EQ(a::Text(CPaginaEnlaceRadio::kIdReiniciar, dlg.Pagina(2)->m_hWnd), M(1, 8, 30));
+  });
+  s.Close();
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
 // Closed before the opener's 2 s, the screen leaves no worker to open the
