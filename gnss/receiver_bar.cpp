@@ -7,6 +7,7 @@
 #include "drivers/gps/registros_gps.h"
 #include "gnss/receiver_forwarders.h"
 #include "gnss/receiver_screen_hooks.h"
+#include "gnss/receiver_status_screen.h"
 #include "shell/geometry/boton_receptor.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -123,12 +124,7 @@ void ReiniciarTemporizador(CDlgBase* p) {
 void CancelarBarra(void* contexto, int) { Pantalla(contexto)->OnCancel(); }
 void AceptarBarra(void* contexto, int) { Pantalla(contexto)->OnOK(); }
 
-void AbrirEstadoGPSBarra(void* contexto, int) {
-  CDlgBase* p = Pantalla(contexto);
-  p->SuspenderRefresco();
-  AbrirPantallaReceptor(GanchosPantallasReceptor().estadoGPS, p);
-  p->ReanudarRefresco();
-}
+void AbrirEstadoGPSBarra(void* contexto, int) { MostrarEstadoGPS(Pantalla(contexto)); }
 
 void ReiniciarRadioBarra(void* contexto, int) {
   CDlgBase* p = Pantalla(contexto);

@@ -7,7 +7,7 @@
 #include "shell/message_catalogue.h"
 
 PantallasReceptor& GanchosPantallasReceptor() {
-  static PantallasReceptor ganchos{nullptr, [](CDlgBase* p) { PrepararMovil(p, 0, 0); },
+  static PantallasReceptor ganchos{[](CDlgBase* p) { PrepararMovil(p, 0, 0); },
                                     AbrirPosicionBase, AbrirCanalesRadio};
   return ganchos;
 }

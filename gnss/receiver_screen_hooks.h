@@ -6,7 +6,6 @@
 class CDlgBase;
 
 struct PantallasReceptor {
-  std::function<void(CDlgBase* padre)> estadoGPS;       // the receiver status screen
   std::function<void(CDlgBase* padre)> configurarMovil;  // the rover set-up
   std::function<void(CDlgBase* padre)> posicionBase;     // the base set-up
   std::function<void(CDlgBase* padre)> canalesRadio;     // the radio-channel dialog

@@ -11,6 +11,7 @@ PACKAGES=(
   gdal-bin  # test-only: georeferenced JPEG 2000 and corner checks
   libbluetooth-dev libssl-dev rtklib libboost-dev
   espeak-ng
+  gpsd  # test-only: the peripheral that decodes the forwarded positions
   clang libclang-rt-14-dev
   python3-mpmath  # shell/tests/data/make_clothoid_reference.py
   python3-html5lib gdal-bin libxml2-utils  # the observation exports read back by Debian's parsers

@@ -17,10 +17,14 @@
 #include "crsui/new_local_system_dialog.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
+#include "gnss/receiver_forwarders.h"
 #include "gnss/receiver_screen.h"
+#include "gnss/receiver_services.h"
+#include "gnss/receiver_status_screen.h"
 #include "gnss/sounder_dialog.h"
 #include "gnss/sounds_dialog.h"
 #include "gnss/stakeout_options_dialog.h"
+#include "gnss/terminal_dialog.h"
 #include "mapview/dlg_capas_shape.h"
 #include "mapview/dlg_wms.h"
 #include "project/alignment_recording_screen.h"
@@ -150,6 +154,19 @@ void MenuCoordenadasBase(void* contexto, int) {
   CDlgMenuPrincipal* principal = Principal(contexto);
   if (principal) principal->SuspenderRefresco();
   CDlgCoordenadasBase dlg(principal);
+  dlg.DoModal();
+  if (principal) principal->ReanudarRefresco();
+}
+
+void MenuEstadoGPS(void* contexto, int) {
+  if (gEsperandoEnlace || !GPSConectado(0)) return;
+  MostrarEstadoGPS(Principal(contexto));
+}
+
+void MenuTerminal(void* contexto, int) {
+  CDlgMenuPrincipal* principal = Principal(contexto);
+  if (principal) principal->SuspenderRefresco();
+  CDlgTerminal dlg(principal);
   dlg.DoModal();
   if (principal) principal->ReanudarRefresco();
 }

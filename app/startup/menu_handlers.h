@@ -52,7 +52,9 @@
   X(MenuNuevoModificados)             \
   X(MenuImportarModificados)          \
   X(MenuBorrarModificados)            \
-  X(MenuSeccionSencilla)
+  X(MenuSeccionSencilla)              \
+  X(MenuTerminal)                     \
+  X(MenuEstadoGPS)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -108,14 +110,12 @@
   X(MenuInterseccionLineas)           \
   X(MenuInterseccionRectaCirculo)     \
   X(MenuInterseccionCirculos)         \
-  X(MenuEstadoGPS)                    \
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \
   X(MenuConfigurarNtrip)              \
   X(MenuApagarReceptor)               \
   X(MenuRestablecerFabrica)           \
   X(MenuRestaurarMemoria)             \
-  X(MenuTerminal)                     \
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
   X(MenuAnadirLog)                    \

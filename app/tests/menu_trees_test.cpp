@@ -6,6 +6,8 @@
 #include "app/startup/menu_handlers.h"
 #include "app/startup/menu_trees.h"
 #include "app/tests/app_fixture.h"
+#include "gnss/terminal_dialog.h"
+#include "platform/automation/automation.h"
 #include "platform/core/files.h"
 
 namespace {
@@ -176,8 +178,27 @@ TEST_F(Menus, SurveyAndStakeOutNeedARoverOrAConfiguredReceiver) {
   }
 }
 
+TEST_F(Menus, TheTerminalCommandOpensTheTerminal) {
+  plat::automation::Session sesion;
+  plat::automation::Script s;
+  s.Do([] { EXPECT_NE(plat::automation::FindDialog(CDlgTerminal::kPlantilla), nullptr); }).Close();
+  plat::automation::Run(std::move(s));
+  MenuTerminal(nullptr, 0);
+  EXPECT_EQ(plat::automation::StepsLeft(), 0u);
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
+}
+
+// Without a connected receiver the status command does nothing, silently.
+TEST_F(Menus, TheReceiverStatusCommandNeedsAConnectedReceiver) {
+  plat::automation::Session sesion;
+  plat::ClearRecordedMessageBoxes();
+  MenuEstadoGPS(nullptr, 0);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
+}
+
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuEstadoGPS}) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuConfigurarNtrip}) {
     plat::ClearRecordedMessageBoxes();
     m(nullptr, 0);
     ASSERT_EQ(Cajas().size(), 1u);

@@ -15,6 +15,7 @@
 #include "platform/ui/internal.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui/program_end_internal.h"
 
 using namespace plat::ui::detail;
@@ -136,6 +137,8 @@ void Describe(HWND h, int depth, std::ostringstream& out) {
     out << " items=" << SendMessage(h, TVM_GETCOUNT, 0, 0);
   } else if (plat::EqualsNoCase(cls, PROGRESS_CLASS)) {
     out << " pos=" << SendMessage(h, PBM_GETPOS, 0, 0);
+  } else if (plat::EqualsNoCase(cls, WC_TABCONTROL)) {
+    out << " tabs=" << SendMessage(h, TCM_GETITEMCOUNT, 0, 0) << " sel=" << SendMessage(h, TCM_GETCURSEL, 0, 0);
   }
   out << '\n';
   for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) Describe(c, depth + 1, out);
@@ -396,6 +399,20 @@ bool SelectList(int id, int index, HWND dialog) {
   return true;
 }
 
+bool SelectTab(int id, int index, HWND dialog) {
+  HWND h = Need(id, dialog);
+  if (!h) return false;
+  RECT r{};
+  if (!SendMessage(h, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r))) {
+    Fail("tab control " + std::to_string(id) + " has no tab " + std::to_string(index));
+    return false;
+  }
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(h, &p);
+  Tap(p, false);
+  return true;
+}
+
 bool ClickListRow(int id, int row, bool twice, HWND dialog) {
   HWND h = Need(id, dialog);
   if (!h) return false;
@@ -566,6 +583,9 @@ Script& Script::SelectComboText(int id, std::string text) {
 }
 Script& Script::SelectList(int id, int index) {
   return Do([id, index] { automation::SelectList(id, index); });
+}
+Script& Script::SelectTab(int id, int index) {
+  return Do([id, index] { automation::SelectTab(id, index); });
 }
 Script& Script::Advance(std::uint64_t ms) {
   return Do([ms] { automation::Advance(ms); });

@@ -69,6 +69,7 @@ void Drag(int x0, int y0, int x1, int y1, int steps = 4);
 bool SelectCombo(int id, int index, HWND dialog = nullptr);  // open, pick, close
 bool SelectComboText(int id, const std::string& text, HWND dialog = nullptr);
 bool SelectList(int id, int index, HWND dialog = nullptr);     // list box row click
+bool SelectTab(int id, int index, HWND dialog = nullptr);      // tab header tap
 bool ClickListRow(int id, int row, bool twice = false, HWND dialog = nullptr);  // list view
 bool ClickTreeItem(int id, const std::string& text, bool twice = false, HWND dialog = nullptr);
 void Close(HWND dialog = nullptr);  // as the title bar's close
@@ -107,6 +108,7 @@ class Script {
   Script& SelectCombo(int id, int index);
   Script& SelectComboText(int id, std::string text);
   Script& SelectList(int id, int index);
+  Script& SelectTab(int id, int index);
   Script& Advance(std::uint64_t ms);
   Script& Close();
   Script& Capture(std::string linuxPath);

@@ -12,6 +12,7 @@
 #include "platform/ui/internal.h"
 #include "platform/ui/list_scroll.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/tab_ctrl.h"
 
 using namespace plat::gdi::detail;
 namespace uid = plat::ui::detail;
@@ -562,6 +563,32 @@ void PaintProgress(Painter& p) {
   p.Fill(bar, GetSysColor(COLOR_HIGHLIGHT));
 }
 
+void PaintTab(Painter& p) {
+  p.Fill(p.rc, GetSysColor(COLOR_BTNFACE));
+  RECT body{0, kAltoCabeceraPestana - 1, p.rc.right, p.rc.bottom};
+  p.Frame(body, GetSysColor(COLOR_BTNSHADOW));
+  const int n = static_cast<int>(SendMessage(p.h, TCM_GETITEMCOUNT, 0, 0));
+  const int sel = static_cast<int>(SendMessage(p.h, TCM_GETCURSEL, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    RECT r{};
+    SendMessage(p.h, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    char text[128] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessage(p.h, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    if (i == sel) {
+      p.Fill(RECT{r.left, r.top, r.right, r.bottom}, GetSysColor(COLOR_WINDOW));
+    } else {
+      r.top += 2;
+    }
+    p.Frame(r, GetSysColor(COLOR_BTNSHADOW));
+    if (i == sel) p.Line(r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1, GetSysColor(COLOR_WINDOW));
+    p.Text(text, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}
+
 void PaintScrollBar(Painter& p) {
   bool vertical = (p.w->style & SBS_VERT) != 0;
   p.Fill(p.rc, GetSysColor(COLOR_SCROLLBAR));
@@ -641,6 +668,7 @@ void PaintWindow(HWND hwnd) {
     else if (plat::EqualsNoCase(cls, WC_TREEVIEW)) PaintTree(p);
     else if (plat::EqualsNoCase(cls, PROGRESS_CLASS)) PaintProgress(p);
     else if (plat::EqualsNoCase(cls, WC_SCROLLBAR)) PaintScrollBar(p);
+    else if (plat::EqualsNoCase(cls, WC_TABCONTROL)) PaintTab(p);
     else if (plat::EqualsNoCase(cls, WC_POPUPMENU)) PaintMenu(p);
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui/window.h"
 
 namespace plat::testing {
@@ -201,9 +202,13 @@ inline std::vector<std::string> LayoutFaults(HWND dialog, int screenWidth, int s
   std::vector<HWND> shown;
   for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
     if (IsWindowVisible(c)) shown.push_back(c);
-  auto isGroup = [](HWND h) {
-    return Is(h, WC_BUTTON) &&
-           (static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & BS_TYPEMASK) == BS_GROUPBOX;
+  // A tab control frames its pages as a group box frames its controls; the
+  // pages, child dialogs over it, are checked control by control.
+  const bool conPestanas = std::any_of(shown.begin(), shown.end(), [](HWND h) { return Is(h, WC_TABCONTROL); });
+  auto isPage = [conPestanas](HWND h) { return conPestanas && Is(h, WC_DIALOG); };
+  auto isGroup = [&isPage](HWND h) {
+    return (Is(h, WC_BUTTON) && (static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & BS_TYPEMASK) == BS_GROUPBOX) ||
+           Is(h, WC_TABCONTROL) || isPage(h);
   };
   for (std::size_t i = 0; i < shown.size(); ++i) {
     RECT r{};
@@ -219,6 +224,10 @@ inline std::vector<std::string> LayoutFaults(HWND dialog, int screenWidth, int s
         if (!isGroup(shown[j]) && IntersectRect(&both, &r, &o))
           out.push_back(Name(shown[i]) + " overlaps " + Name(shown[j]));
       }
+    if (isPage(shown[i])) {
+      for (const std::string& f : LayoutFaults(shown[i], screenWidth, screenHeight)) out.push_back(f);
+      continue;
+    }
     TextFaults(shown[i], out);
   }
   return out;

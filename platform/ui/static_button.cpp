@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/ui/internal.h"
+#include "platform/ui/tab_ctrl.h"
 
 using namespace plat::ui::detail;
 
@@ -377,6 +378,7 @@ LRESULT ListViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT TreeViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT MenuWindowProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT GridWindowProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT TabProc(HWND, UINT, WPARAM, LPARAM);
 
 void RegisterBuiltInClasses() {
   static bool done = false;
@@ -393,6 +395,7 @@ void RegisterBuiltInClasses() {
   AddBuiltInClass(PROGRESS_CLASS, ProgressProc, 0);
   AddBuiltInClass("#32768", MenuWindowProc, 0);
   AddBuiltInClass("MFCGridCtrl", GridWindowProc, CS_DBLCLKS);
+  AddBuiltInClass(WC_TABCONTROL, TabProc, 0);
   RegisterDialogClass();
 }
 
