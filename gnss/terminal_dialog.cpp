@@ -6,6 +6,7 @@
 #include "drivers/gps/mensaje_gps.h"
 #include "gnss/driver_binding.h"
 #include "gnss/receiver_forwarders.h"
+#include "gnss/list_text_width.h"
 #include "gnss/terminal_script.h"
 #include "gnss/terminal_script_dialog.h"
 #include "platform/gdi/gdi.h"
@@ -24,17 +25,6 @@ const LugarControl kApaisado[] = {
     {CDlgTerminal::kIdBorrar, 63, 117, 58, 14},
     {CDlgTerminal::kIdComandos, 124, 117, 59, 14},
 };
-
-int AnchoTexto(CListBox& lista, const std::string& texto) {
-  HDC dc = ::GetDC(lista.m_hWnd);
-  if (!dc) return 0;
-  HGDIOBJ antes = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(lista.SendMessage(WM_GETFONT)));
-  SIZE s{};
-  ::GetTextExtentPoint32(dc, texto.c_str(), static_cast<int>(texto.size()), &s);
-  ::SelectObject(dc, antes);
-  ::ReleaseDC(lista.m_hWnd, dc);
-  return s.cx;
-}
 
 }  // namespace
 
@@ -105,7 +95,7 @@ void CDlgTerminal::PararOContinuar() {
     const std::string& texto = anillo_[(escritura_ + i) % kAnillo];
     if (texto.empty()) continue;
     lista_.AddString(texto.c_str());
-    masAncho_ = std::max(masAncho_, AnchoTexto(lista_, texto));
+    masAncho_ = std::max(masAncho_, AnchoTextoLista(lista_, texto));
   }
   lista_.SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(masAncho_ + 3));
   lista_.SetCurSel(lista_.GetCount() - 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gnss/receiver_forwarders.h"
+#include "gnss/list_text_width.h"
 #include "gnss/terminal_script.h"
 #include "platform/core/files.h"
 #include "platform/gdi/gdi.h"
@@ -26,17 +27,6 @@ const LugarControl kApaisado[] = {
     {CDlgTerminalScript::kIdScript, 48, 117, 43, 14},  {CDlgTerminalScript::kIdBorrar, 94, 117, 43, 14},
     {CDlgTerminalScript::kIdGrabar, 140, 117, 43, 14},
 };
-
-int AnchoTexto(CListBox& lista, const std::string& texto) {
-  HDC dc = ::GetDC(lista.m_hWnd);
-  if (!dc) return 0;
-  HGDIOBJ antes = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(lista.SendMessage(WM_GETFONT)));
-  SIZE s{};
-  ::GetTextExtentPoint32(dc, texto.c_str(), static_cast<int>(texto.size()), &s);
-  ::SelectObject(dc, antes);
-  ::ReleaseDC(lista.m_hWnd, dc);
-  return s.cx;
-}
 
 }  // namespace
 
@@ -71,7 +61,7 @@ BOOL CDlgTerminalScript::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CDlgTerminalScript::AnadirRegistro(const std::string& texto) {
   registro_.SetCurSel(registro_.AddString(texto.c_str()));
-  masAncho_ = std::max(masAncho_, AnchoTexto(registro_, texto));
+  masAncho_ = std::max(masAncho_, AnchoTextoLista(registro_, texto));
   registro_.SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(masAncho_ + 3));
 }
 
