@@ -5,6 +5,7 @@
 #include "project/data_records.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "survey/offset_point_dialogs.h"
@@ -14,6 +15,13 @@ namespace {
 
 constexpr double kSinLimite = -99999999.0;
 constexpr double kSeparacionMinima = 0.001;
+
+// Landscape: the three known points on the left, the point to store in a
+// column of its own on the right.
+constexpr LugarControl kDistanciasApaisado[] = {
+    {1810, 141, 14, 44, 9}, {1031, 141, 24, 44, 12}, {1642, 141, 40, 44, 9},
+    {1370, 141, 50, 44, 60}, {1196, 141, 68, 25, 21}, {1499, 141, 92, 25, 21},
+};
 
 struct Texto {
   int id, grupo, indice;
@@ -66,6 +74,7 @@ CDlgDistanciasPuntos::CDlgDistanciasPuntos(CWnd* padre, const char* ruta, int di
 
 BOOL CDlgDistanciasPuntos::OnInitDialog() {
   CDlgPuntoDesplazado::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kDistanciasApaisado);
   const Texto textos[] = {{2052, 7, 79}, {2053, 7, 80}, {2057, 7, 81}, {2055, 7, 82}, {2056, 7, 82},
                           {1630, 7, 82}, {2054, 7, 83}, {kIdIzquierda, 7, 84}, {kIdDerecha, 7, 85}};
   Rotular(this, textos);
