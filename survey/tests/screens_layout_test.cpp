@@ -1,13 +1,16 @@
 // Every survey tool screen fits both orientations in both languages.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/testing/screen_layout.h"
+#include "project/code_library.h"
 #include "road/fichero_eje.h"
 #include "survey/alignment_point_dialog.h"
 #include "survey/coordinate_input_dialog.h"
 #include "survey/grade_elevation_dialog.h"
+#include "survey/offset_point_dialogs.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/precision_warning_dialog.h"
@@ -26,6 +29,12 @@ class PantallasLevantamiento : public SurveyTest {
     const VerticeXYZ v[] = {{440000.0, 4474000.0, 0.0}, {440300.0, 4474400.0, 0.0}};
     ASSERT_EQ(EscribirEjeDePolilinea("\\Msl\\obra\\obra.eje", v, 2), 1);
     ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\obra.eje", kComponenteEje), 1);
+    ListaCodigos codigos;
+    RegistroCodigo c;
+    std::snprintf(c.Nombre, sizeof c.Nombre, "%s", "MURO");
+    codigos.Anadir(c);
+    ASSERT_EQ(GrabarFicheroCodigos(1, codigos, "\\Msl\\obra\\obra.bdc"), 1);
+    ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\obra.bdc", kComponenteCodigos), 1);
   }
 };
 
@@ -65,6 +74,34 @@ TEST_F(PantallasLevantamiento, FitBothOrientationsAndLanguages) {
       {"polar-point",
        [](a::Script s) {
          CDlgPolaresRectangulares dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"offset-points",
+       [](a::Script s) {
+         CDlgPuntosDesplazados dlg(nullptr);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"offset-azimuth-distance",
+       [](a::Script s) {
+         CDlgAzimutDistancia dlg(nullptr, kPuntos, 1);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"offset-point-distances",
+       [](a::Script s) {
+         CDlgDistanciasPuntos dlg(nullptr, kPuntos, 1);
+         s.Close();
+         a::Run(std::move(s));
+         return static_cast<int>(dlg.DoModal());
+       }},
+      {"offset-point-on-line",
+       [](a::Script s) {
+         CDlgPuntoEnLinea dlg(nullptr, kPuntos, 1);
          s.Close();
          a::Run(std::move(s));
          return static_cast<int>(dlg.DoModal());
