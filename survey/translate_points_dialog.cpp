@@ -10,6 +10,7 @@
 #include "project/job_file.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "survey/point_moves.h"
@@ -22,6 +23,16 @@ constexpr int kIdOrigen[3] = {CDlgTrasladarPuntos::kIdOrigenX, CDlgTrasladarPunt
                               CDlgTrasladarPuntos::kIdOrigenZ};
 constexpr int kIdDestino[3] = {CDlgTrasladarPuntos::kIdDestinoX, CDlgTrasladarPuntos::kIdDestinoY,
                                CDlgTrasladarPuntos::kIdDestinoZ};
+
+// Landscape: the origin on the left, mode and destination on the right,
+// each caption above its field.
+constexpr LugarControl kApaisado[] = {
+    {1458, 4, 14, 90, 84},   {1262, 72, 13, 19, 11},  {1614, 8, 26, 82, 10},   {1451, 8, 37, 82, 12},
+    {1615, 8, 50, 82, 10},   {1452, 8, 61, 82, 12},   {1616, 8, 74, 82, 10},   {1453, 8, 85, 82, 12},
+    {1489, 98, 14, 88, 22},  {1145, 102, 23, 40, 10}, {1718, 144, 23, 40, 10}, {1575, 98, 38, 88, 84},
+    {1378, 102, 48, 80, 10}, {1454, 102, 59, 80, 12}, {1379, 102, 72, 80, 10}, {1455, 102, 83, 80, 12},
+    {1380, 102, 96, 80, 10}, {1456, 102, 107, 80, 12},
+};
 
 double Leer(CWnd* dlg, int id) {
   char t[300] = "";
@@ -48,6 +59,7 @@ int CDlgTrasladarPuntos::FijarPuntos(const CVectorBloques<RegistroPunto>& puntos
 BOOL CDlgTrasladarPuntos::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(0, 2, 65));
   CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kApaisado);
   if (ObtenerFicheroProyecto(ruta_, 4, gFicheroProyecto) != 1) {
     MensajeError(ObtenerMensaje(0, 4, 36));
     EndDialog(IDCANCEL);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gnss/coordinate_entry.h"
+#include "platform/testing/screen_layout.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/tests/survey_fixture.h"
 #include "survey/translate_points_dialog.h"
@@ -113,6 +114,37 @@ TEST_F(MoverPuntosPantalla, NothingMarkedIsReported) {
   CDlgTrasladarPuntos t(nullptr);
   EXPECT_EQ(g.FijarPuntos(seleccion_), 0);
   EXPECT_EQ(t.FijarPuntos(seleccion_), 0);
+}
+
+TEST_F(MoverPuntosPantalla, FitBothOrientationsAndLanguages) {
+  struct Caso {
+    const char* idioma;
+    int ancho, alto;
+  } casos[] = {{"es", 240, 320}, {"en", 240, 320}, {"es", 320, 240}, {"en", 320, 240}};
+  for (const Caso& c : casos) {
+    for (const char* pantalla : {"translate-points", "translate-points-relative", "rotate-points"}) {
+      const std::string nombre = std::string(pantalla) + "-" + c.idioma + "-" + (c.ancho > c.alto ? "landscape" : "portrait");
+      SCOPED_TRACE(nombre);
+      Pantalla(c.idioma, c.ancho, c.alto);
+      auto comprobar = [&](a::Script& s) {
+        s.Do([&] {
+          EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
+        });
+        s.Capture(Png("screen-" + nombre));
+        s.Close();
+      };
+      if (std::string(pantalla) == "rotate-points") {
+        Abrir<CDlgGirarPuntos>([&](a::Script& s, CDlgGirarPuntos&) { comprobar(s); });
+      } else {
+        const bool relativo = std::string(pantalla) != "translate-points";
+        Abrir<CDlgTrasladarPuntos>([&](a::Script& s, CDlgTrasladarPuntos&) {
+          if (relativo) s.Click(CDlgTrasladarPuntos::kIdRelativo);
+          comprobar(s);
+        });
+      }
+    }
+  }
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
 }  // namespace
