@@ -30,6 +30,8 @@
 #include "project/alignment_recording_screen.h"
 #include "project/current_job.h"
 #include "project/file_browser_screen.h"
+#include "project/job_file.h"
+#include "project/point_selection_dialog.h"
 #include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
@@ -39,6 +41,8 @@
 #include "survey/grade_elevation_dialog.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/polar_point_dialog.h"
+#include "survey/rotate_points_dialog.h"
+#include "survey/translate_points_dialog.h"
 
 namespace {
 
@@ -54,6 +58,19 @@ void RefrescarTitulo(void* contexto) {
 template <class Pantalla>
 void Abrir(void* contexto) {
   Pantalla dlg(Principal(contexto));
+  dlg.DoModal();
+}
+
+// The job's points chosen on the selection screen, then moved by a screen
+// over it; nothing chosen, no move screen.
+template <class Pantalla>
+void MoverSeleccion(void* contexto) {
+  char ruta[kLongitudRutaProyecto];
+  if (!ObtenerFicheroPuntos(ruta)) return;
+  CDlgSeleccionarPuntos seleccion(Principal(contexto));
+  if (seleccion.DoModal() != IDOK) return;
+  Pantalla dlg(&seleccion);
+  if (!dlg.FijarPuntos(seleccion.puntos)) return MensajeError(ObtenerMensaje(1, 5, 170));
   dlg.DoModal();
 }
 
@@ -83,6 +100,8 @@ void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
+void MenuTrasladarPuntos(void* contexto, int) { MoverSeleccion<CDlgTrasladarPuntos>(contexto); }
+void MenuGirarPuntos(void* contexto, int) { MoverSeleccion<CDlgGirarPuntos>(contexto); }
 void MenuPuntosSobreEje(void* contexto, int) {
   CDlgPuntosSobreEje dlg(Principal(contexto), 1);
   dlg.DoModal();

@@ -45,6 +45,8 @@
   X(MenuCotaRasante)                  \
   X(MenuDistanciaPuntos)              \
   X(MenuPolaresRectangulares)         \
+  X(MenuTrasladarPuntos)              \
+  X(MenuGirarPuntos)                  \
   X(MenuPuntosSobreEje)               \
   X(MenuCalculoPuntosEje)             \
   X(MenuArbolCapas)                   \
@@ -77,8 +79,6 @@
   X(MenuBorrarResultados)             \
   X(MenuVerPuntos)                    \
   X(MenuBaseLatitudLongitud)          \
-  X(MenuTrasladarPuntos)              \
-  X(MenuGirarPuntos)                  \
   X(MenuMallaPuntos)                  \
   X(MenuSeleccionarPuntos)            \
   X(MenuNuevoPuntos)                  \
