@@ -145,7 +145,7 @@ void MenuAplicarSistemaLocal(void* contexto, int) { Abrir<CDlgAplicarSistemaLoca
 
 // Locating needs the receiver and a local system to locate in.
 void MenuSituarSistemaLocal(void* contexto, int) {
-  if (!GPSConectado(1)) return;
+  if (!GPSConectado(0)) return MensajeAviso(ObtenerMensaje(1, 5, 103));
   if (gConfiguracion.TipoCoordenadas != 3 && !HayLocalizacionDirecta()) return MensajeAviso(ObtenerMensaje(1, 7, 35));
   Abrir<CDlgSituarSistemaLocal>(contexto);
 }
