@@ -129,6 +129,7 @@ void CTomaEpocas::Tomar() {
     if (cancelado()) return;
     PosicionGPS p;
     if (!inversaLocal) p.aplicarSistemaLocal = 0;
+    if (!desplazamientos) p.aplicarDesplazamientos = 0;
     if (!ObtenerPosicionGPS(p)) {
       pausa(1000);
       continue;

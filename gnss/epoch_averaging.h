@@ -43,6 +43,7 @@ class CTomaEpocas {
 
   int lista = 0;          // the epochs go to the list afterwards: no tolerance test
   int inversaLocal = 1;   // 0: positions without the local system
+  int desplazamientos = 1;  // 0: positions without the job's offsets
 
   // Each new count is posted to the window (wParam the count). Posted, not
   // sent: the worker never waits for the screen.

@@ -24,6 +24,7 @@ BOOL CDlgEpocas::OnInitDialog() {
   SetTimer(kIdTemporizadorCierre, 500);
   toma_.lista = lista;
   toma_.inversaLocal = inversaLocal;
+  toma_.desplazamientos = desplazamientos;
   toma_.AvisarContador(m_hWnd, kMensajeContador);
   toma_.Iniciar();
   return TRUE;

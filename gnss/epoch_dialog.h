@@ -18,6 +18,8 @@ class CDlgEpocas : public CDlgBase {
   // 0 takes the positions without the local system.
   int lista = 0;
   int inversaLocal = 1;
+  // 0 takes them without the job's offsets.
+  int desplazamientos = 1;
 
   // 1 when an average was taken and accepted.
   int Estado() const { return toma_.Estado(); }

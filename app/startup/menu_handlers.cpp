@@ -12,6 +12,8 @@
 #include "app/startup/job_properties_screen.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
+#include "crsui/local_locate_screen.h"
+#include "geodesy/job_crs_services.h"
 #include "crsui/local_system_apply_dialog.h"
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
@@ -35,6 +37,7 @@
 #include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
+#include "shell/settings_record.h"
 #include "shell/message_catalogue.h"
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
@@ -158,6 +161,13 @@ void MenuSistemasLocales(void* contexto, int) {
 }
 
 void MenuAplicarSistemaLocal(void* contexto, int) { Abrir<CDlgAplicarSistemaLocal>(contexto); }
+
+// Locating needs the receiver and a local system to locate in.
+void MenuSituarSistemaLocal(void* contexto, int) {
+  if (!GPSConectado(0)) return MensajeAviso(ObtenerMensaje(1, 5, 103));
+  if (gConfiguracion.TipoCoordenadas != 3 && !HayLocalizacionDirecta()) return MensajeAviso(ObtenerMensaje(1, 7, 35));
+  Abrir<CDlgSituarSistemaLocal>(contexto);
+}
 
 // The receiver screen refreshes the same bar: the menu's own refresh waits.
 void MenuReceptorGPS(void* contexto, int) {

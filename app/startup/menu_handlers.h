@@ -41,6 +41,7 @@
   X(MenuCapasShape)                   \
   X(MenuWms)                          \
   X(MenuAplicarSistemaLocal)          \
+  X(MenuSituarSistemaLocal)           \
   X(MenuCoordenadasBase)              \
   X(MenuCotaRasante)                  \
   X(MenuDistanciaPuntos)              \
@@ -62,7 +63,6 @@
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
-  X(MenuSituarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
   X(MenuNuevaBibliotecaCodigos)       \
   X(MenuNuevoFicheroCodigos)          \

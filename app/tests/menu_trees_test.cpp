@@ -197,6 +197,16 @@ TEST_F(Menus, TheReceiverStatusCommandNeedsAConnectedReceiver) {
   EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
 }
 
+// Locating needs a connected receiver: without one it says so and opens
+// nothing.
+TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
+  plat::automation::Session sesion;
+  plat::ClearRecordedMessageBoxes();
+  MenuSituarSistemaLocal(nullptr, 0);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{M(1, 5, 103)});
+  EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
+}
+
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
   for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuConfigurarNtrip}) {
     plat::ClearRecordedMessageBoxes();

@@ -4,6 +4,7 @@
 
 #include "gnss/epoch_averaging.h"
 #include "gnss/tests/position_fixture.h"
+#include "project/job_crs_block.h"
 
 namespace {
 
@@ -178,3 +179,34 @@ TEST_F(EpochWorker, CancelEndsTheRunWithoutAResult) {
 }
 
 }  // namespace
+
+// The locate screen averages positions without the job's offsets, as its
+// one-epoch reading does: an average and one position of the same fix agree.
+TEST_F(EpochWorker, OffsetsAreAddedOnlyWhenAsked) {
+  const double antes[3] = {gDesplazamientosProyecto[0], gDesplazamientosProyecto[1], gDesplazamientosProyecto[2]};
+  gDesplazamientosProyecto[0] = 10.0, gDesplazamientosProyecto[1] = -20.0, gDesplazamientosProyecto[2] = 3.0;
+  double x[2] = {};
+  for (int desplazamientos : {1, 0}) {
+    SCOPED_TRACE(desplazamientos);
+    gNumeroEpocas = 2;
+    CTomaEpocas t;
+    t.desplazamientos = desplazamientos;
+    ASSERT_TRUE(t.Iniciar());
+    while (ahora_ < 20000 && !t.Terminado()) {
+      Fijo("4024.0000", "N", "00342.2280", "W", 650.0, 4, 0.012);
+      plat::AdvanceClock(100);
+      ahora_ += 100;
+    }
+    ASSERT_EQ(t.Estado(), 1);
+    PosicionGPS media, una;
+    t.ObtenerResultado(media, nullptr, nullptr, nullptr);
+    una.aplicarDesplazamientos = desplazamientos;
+    ASSERT_EQ(ObtenerPosicionGPS(una), 1);
+    EXPECT_NEAR(media.x, una.x, 1e-6);
+    EXPECT_NEAR(media.z, una.z, 1e-6);
+    x[desplazamientos] = media.x;
+    ahora_ = 0;
+  }
+  EXPECT_NEAR(x[1] - x[0], 10.0, 1e-6);
+  for (int i = 0; i < 3; ++i) gDesplazamientosProyecto[i] = antes[i];
+}
