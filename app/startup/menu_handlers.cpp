@@ -43,6 +43,7 @@
 #include "survey/alignment_point_dialog.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/point_distance_dialog.h"
+#include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/translate_points_dialog.h"
@@ -104,6 +105,15 @@ void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuTrasladarPuntos(void* contexto, int) { MoverSeleccion<CDlgTrasladarPuntos>(contexto); }
+// The grid goes into a points file chosen first; none chosen, no screen.
+void MenuMallaPuntos(void* contexto, int) {
+  if (!SelectorFicheroDisponible()) return NoDisponible();
+  char nombre[256] = "", ruta[256] = "";
+  if (!SeleccionarFichero(nombre, ruta, "Puntos", "pun", 0, "", 0, "")) return;
+  CDlgMallaPuntos dlg(Principal(contexto));
+  dlg.FijarFichero(ruta);
+  dlg.DoModal();
+}
 void MenuGirarPuntos(void* contexto, int) { MoverSeleccion<CDlgGirarPuntos>(contexto); }
 void MenuPuntosSobreEje(void* contexto, int) {
   CDlgPuntosSobreEje dlg(Principal(contexto), 1);

@@ -47,6 +47,7 @@
   X(MenuDistanciaPuntos)              \
   X(MenuPolaresRectangulares)         \
   X(MenuTrasladarPuntos)              \
+  X(MenuMallaPuntos)                  \
   X(MenuGirarPuntos)                  \
   X(MenuPuntosSobreEje)               \
   X(MenuCalculoPuntosEje)             \
@@ -79,7 +80,6 @@
   X(MenuBorrarResultados)             \
   X(MenuVerPuntos)                    \
   X(MenuBaseLatitudLongitud)          \
-  X(MenuMallaPuntos)                  \
   X(MenuSeleccionarPuntos)            \
   X(MenuNuevoPuntos)                  \
   X(MenuImportarPuntos)               \
