@@ -107,7 +107,6 @@ void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangula
 void MenuTrasladarPuntos(void* contexto, int) { MoverSeleccion<CDlgTrasladarPuntos>(contexto); }
 // The grid goes into a points file chosen first; none chosen, no screen.
 void MenuMallaPuntos(void* contexto, int) {
-  if (!SelectorFicheroDisponible()) return NoDisponible();
   char nombre[256] = "", ruta[256] = "";
   if (!SeleccionarFichero(nombre, ruta, "Puntos", "pun", 0, "", 0, "")) return;
   CDlgMallaPuntos dlg(Principal(contexto));

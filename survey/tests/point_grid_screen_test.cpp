@@ -161,6 +161,7 @@ TEST_F(MallaPantalla, FitsBothOrientationsAndLanguages) {
     const std::string nombre = std::string("point-grid-") + c.idioma + "-" + (c.ancho > c.alto ? "landscape" : "portrait");
     SCOPED_TRACE(nombre);
     Pantalla(c.idioma, c.ancho, c.alto);
+    gElegidos = 0;
     a::Script s;
     s.Click(D::kIdElegirP).Click(D::kIdLimitar);
     s.Do([&] { EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{}); });
