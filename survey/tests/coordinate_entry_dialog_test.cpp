@@ -36,7 +36,7 @@ constexpr const char* kPuntosObra =
 constexpr double kVerticesX[] = {440100.0, 440150.0, 440220.0};
 constexpr double kVerticesY[] = {4474100.0, 4474180.0, 4474200.0};
 
-int gCreadas = 0, gActualizadas = 0;
+int gActualizadas = 0;
 
 class Coordenadas : public SurveyTest {
  protected:
@@ -265,7 +265,7 @@ TEST_F(Coordenadas, TheReceiversPositionIsTakenWithTheCallersOptions) {
 // The bottom bar runs only with the receiver allowed and linked; not
 // allowed, "GPS" still asks for the position.
 TEST_F(Coordenadas, TheBarRunsOnlyWithTheReceiverAllowedAndLinked) {
-  InstalarBarraMedicion([](void*, int) { ++gCreadas; }, [](void*, int) { ++gActualizadas; });
+  InstalarBarraMedicion([](void*, int) {}, [](void*, int) { ++gActualizadas; });
   struct Caso {
     const char* nombre;
     int permitido;
