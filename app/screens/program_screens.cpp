@@ -21,6 +21,8 @@
 #include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/contour_dialog.h"
+#include "survey/contour_picker.h"
 #include "survey/precision_warning_dialog.h"
 
 namespace {
@@ -109,6 +111,7 @@ void InstalarPantallasPrograma() {
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
   FijarAvisoPrecision(MostrarAvisoPrecision);
+  FijarElegirContorno(ElegirContornoPuntos);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
