@@ -21,14 +21,16 @@ using D = CDlgContornoPuntos;
 
 // Landscape: the map on the left, the list and the results beside it.
 constexpr LugarControl kApaisado[] = {
-    {D::kIdVista, 0, 14, 100, 126},   {1499, 104, 16, 81, 10},       {D::kIdLista, 104, 27, 81, 12},
-    {1498, 104, 41, 81, 9},           {1500, 104, 53, 81, 10},       {D::kIdArea, 104, 63, 81, 10},
-    {1501, 104, 76, 81, 10},          {D::kIdPerimetro, 104, 86, 81, 10}, {D::kIdRotular, 104, 102, 81, 10},
-    {D::kIdCalcular, 104, 117, 81, 14},
+    {D::kIdVista, 0, 14, 100, 126},      {1499, 104, 16, 81, 10},
+    {D::kIdLista, 104, 27, 81, 12},      {1498, 104, 41, 81, 9},
+    {1500, 104, 53, 81, 10},             {D::kIdArea, 104, 63, 81, 10},
+    {1501, 104, 76, 81, 10},             {D::kIdPerimetro, 104, 86, 81, 10},
+    {D::kIdRotular, 104, 102, 81, 10},   {D::kIdCalcular, 104, 117, 81, 14},
 };
 
 // The contour's colour (0x00BBGGRR: blue).
 constexpr COLORREF kColorContorno = 0xFF0000;
+// How much wider than the figure the map shows.
 constexpr double kMargen = 1.25;
 
 }  // namespace
