@@ -22,6 +22,8 @@
 #include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/contour_dialog.h"
+#include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
 #include "survey/precision_warning_dialog.h"
 
@@ -112,6 +114,7 @@ void InstalarPantallasPrograma() {
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
   FijarAvisoPrecision(MostrarAvisoPrecision);
   FijarEntradaCoordenadas(PedirCoordenadasDialogo);
+  FijarElegirContorno(ElegirContornoPuntos);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
