@@ -1,5 +1,6 @@
 #include "app/screens/program_screens.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/exports/observation_viewer.h"
@@ -22,6 +23,8 @@
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 #include "survey/precision_warning_dialog.h"
+#include "survey/road_editors/alignment_editor.h"
+#include "survey/road_editors/grade_line_editor.h"
 
 namespace {
 
@@ -109,6 +112,20 @@ void InstalarPantallasPrograma() {
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
   FijarAvisoPrecision(MostrarAvisoPrecision);
+  FijarEditorEjesTabla([](const char* ruta, int elemento, int modo) {
+    CDlgEdicionEjes dlg(nullptr);
+    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", ruta ? ruta : "");
+    dlg.elemento = elemento;
+    dlg.modo = modo;
+    dlg.DoModal();
+  });
+  FijarEditorRasanteTabla([](const char* ruta, int elemento, int modo) {
+    CDlgEdicionRasante dlg(nullptr);
+    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", ruta ? ruta : "");
+    dlg.elemento = elemento;
+    dlg.modo = modo;
+    dlg.DoModal();
+  });
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
