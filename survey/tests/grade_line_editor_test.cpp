@@ -262,6 +262,17 @@ TEST_F(EditorRasante, AFailedWriteKeepsEveryVertex) {
   s.Close();
   EXPECT_EQ(Abrir(std::move(s), D::kModoTabla, 1), IDCANCEL);
   EXPECT_EQ(Leer(kRasante), kTres);
+
+  // A record line that is no vertex would be dropped by a rewrite, and the
+  // vertices after it would change their index: edits are refused.
+  const std::string conLineaMala = std::string(kTres) + "1500.000 abc\n";
+  root_.Write(kRasante, conLineaMala);
+  a::Script t;
+  t.SetText(D::kIdCota, "120").Click(D::kIdSiguiente).AnswerBox(IDOK, M(0, 3, 74));
+  t.SetText(D::kIdCota, "110").SetText(D::kIdKv, "5000").Click(D::kIdSiguiente).AnswerBox(IDOK, M(0, 3, 74));
+  t.Close();
+  EXPECT_EQ(Abrir(std::move(t), D::kModoTabla, 1), IDCANCEL);
+  EXPECT_EQ(Leer(kRasante), conLineaMala);
 }
 
 // The search moves to the vertex picked from the file's list.
