@@ -25,12 +25,16 @@ namespace {
 using D = CDlgEdicionEjes;
 
 struct Boton {
-  int id, normal, pulsado, resaltado;
+  int id, normal, pulsado, resaltado, apagado;
 };
 // Normal, pressed and focused pictures of the six visible buttons.
 constexpr Boton kBotones[] = {
-    {D::kIdPrimero, 2447, 2445, 2446}, {D::kIdAnterior, 2435, 2433, 2434}, {D::kIdSiguiente, 2450, 2448, 2449},
-    {D::kIdUltimo, 2453, 2451, 2452},  {D::kIdBorrar, 2441, 2439, 2440},   {D::kIdBuscar, 2438, 2436, 2437},
+    {D::kIdPrimero, 2447, 2445, 2446, 0},
+    {D::kIdAnterior, 2435, 2433, 2434, 2427},
+    {D::kIdSiguiente, 2450, 2448, 2449, 2428},
+    {D::kIdUltimo, 2453, 2451, 2452, 0},
+    {D::kIdBorrar, 2441, 2439, 2440, 0},
+    {D::kIdBuscar, 2438, 2436, 2437, 0},
 };
 
 // Landscape: the start point and azimuth on the left, the curve values on
@@ -79,7 +83,7 @@ BOOL CDlgEdicionEjes::OnInitDialog() {
   FijarTextoControl(this, 1615, ey);
   for (std::size_t k = 0; k < std::size(kBotones); ++k) {
     botones_[k].SubclassDlgItem(kBotones[k].id, this);
-    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, 0);
+    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, kBotones[k].apagado);
   }
   // Saving what was read of a file cut short would lose the rest of it.
   if (!CargarRegistros()) {

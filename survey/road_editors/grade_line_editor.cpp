@@ -26,12 +26,16 @@ namespace {
 using D = CDlgEdicionRasante;
 
 struct Boton {
-  int id, normal, pulsado, resaltado;
+  int id, normal, pulsado, resaltado, apagado;
 };
 constexpr Boton kBotones[] = {
-    {D::kIdPrimero, 2447, 2445, 2446}, {D::kIdAnterior, 2435, 2433, 2434}, {D::kIdSiguiente, 2450, 2448, 2449},
-    {D::kIdUltimo, 2453, 2451, 2452},  {D::kIdBorrar, 2441, 2439, 2440},   {D::kIdNuevo, 2444, 2442, 2443},
-    {D::kIdBuscar, 2438, 2436, 2437},
+    {D::kIdPrimero, 2447, 2445, 2446, 0},
+    {D::kIdAnterior, 2435, 2433, 2434, 2427},
+    {D::kIdSiguiente, 2450, 2448, 2449, 2428},
+    {D::kIdUltimo, 2453, 2451, 2452, 0},
+    {D::kIdBorrar, 2441, 2439, 2440, 0},
+    {D::kIdNuevo, 2444, 2442, 2443, 0},
+    {D::kIdBuscar, 2438, 2436, 2437, 0},
 };
 
 // Landscape: station, elevation and Kv on the left, tangent and sag on the
@@ -72,7 +76,7 @@ BOOL CDlgEdicionRasante::OnInitDialog() {
   if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kApaisado);
   for (std::size_t k = 0; k < std::size(kBotones); ++k) {
     botones_[k].SubclassDlgItem(kBotones[k].id, this);
-    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, 0);
+    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, kBotones[k].apagado);
   }
   FijarTextoControl(this, 1629, ObtenerMensaje(0, 1, 93));
   FijarTextoControl(this, 1631, ObtenerMensaje(0, 1, 99));

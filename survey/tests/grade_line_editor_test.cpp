@@ -328,7 +328,8 @@ TEST_F(EditorRasante, FitsBothOrientationsAndLanguages) {
     });
     s.Capture(Png(nombre));
     s.Close();
-    EXPECT_EQ(Abrir(std::move(s), D::kModoTabla, 1), IDCANCEL);
+    // The first vertex: "<" and the curve fields greyed.
+    EXPECT_EQ(Abrir(std::move(s), D::kModoTabla, 0), IDCANCEL);
   }
 }
 
