@@ -36,8 +36,6 @@ class CDlgEdicionEjes : public CDlgBase, public CEdicionEje {
   int ValidarCampos();
   static int MascaraSegunAnterior(const CVectorBloques<RegistroElementoEje>& registros, int i);
 
-  const CEjeHorizontal& Registros() const { return eje_; }
-
   // The display callbacks.
   void MostrarTipo(int habilitar, const char* texto) override;
   void MostrarPK(int habilitar, const char* texto) override;

@@ -28,8 +28,6 @@ class CDlgEdicionRasante : public CDlgBase {
   void OnOK() override;
   void OnCancel() override;
 
-  bool VerticeNuevo() const { return nuevo_; }
-
  private:
   void Iniciar();
   void MostrarVertice();
