@@ -22,6 +22,7 @@
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 #include "survey/precision_warning_dialog.h"
+#include "survey/road_editors/simple_sections_screen.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void InstalarPantallasPrograma() {
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
   FijarAvisoPrecision(MostrarAvisoPrecision);
+  FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

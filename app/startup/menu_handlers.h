@@ -57,6 +57,7 @@
   X(MenuImportarModificados)          \
   X(MenuBorrarModificados)            \
   X(MenuSeccionSencilla)              \
+  X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuEstadoGPS)
 // Those whose screens this build does not have yet: each says so in a
@@ -85,7 +86,6 @@
   X(MenuImportarPuntos)               \
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
-  X(MenuTomarEje)                     \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
