@@ -218,22 +218,19 @@ TEST_F(TomarEje, AFailedWriteLeavesBothFilesAndTheJob) {
     a::Script s;
     s.SetText(D::kIdPKInicial, "390");
     Tomar(s, kTres);
-    s.Do([] {
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    s.Do([antes] {
       signal(SIGXFSZ, SIG_IGN);
-      rlimit l{};
-      getrlimit(RLIMIT_FSIZE, &l);
-      l.rlim_cur = static_cast<rlim_t>(2048);
+      rlimit l = antes;
+      l.rlim_cur = 2048;
       setrlimit(RLIMIT_FSIZE, &l);
     });
     Aceptar(s);
-    s.Do([] {
-      rlimit l{};
-      getrlimit(RLIMIT_FSIZE, &l);
-      l.rlim_cur = l.rlim_max;
-      setrlimit(RLIMIT_FSIZE, &l);
-    }, a::Script::Kind::Box);
+    s.Do([antes] { setrlimit(RLIMIT_FSIZE, &antes); }, a::Script::Kind::Box);
     s.AnswerBox(IDOK, M(1, 8, 76)).Close();
     EXPECT_EQ(Abrir(std::move(s)), IDCANCEL);
+    setrlimit(RLIMIT_FSIZE, &antes);
     EXPECT_EQ(root_.Read(kEje), largo);
     EXPECT_EQ(root_.Read(kRasante), rasanteVieja);
   }
