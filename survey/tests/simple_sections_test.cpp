@@ -1,13 +1,18 @@
 // The simple section generator: five points a station from widths, slopes,
 // an elevation or the grade line, and superelevation, written under a name
 // chosen in the file browser.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/files.h"
 #include "platform/testing/screen_layout.h"
+#include "project/current_job.h"
 #include "platform/ui/dialog.h"
 #include "project/file_browser_screen.h"
 #include "project/job_components.h"
@@ -204,21 +209,68 @@ TEST_F(SeccionSencilla, RefusesBadValuesBeforeAskingForTheFile) {
   EXPECT_EQ(Lineas(Abrir(std::move(s))).size(), 15u);
 }
 
-// A grade line the job names but that cannot be read: its error, the
-// screen stays open.
+// A grade line the job names that cannot be read: the error, the screen
+// stays open, nothing is written.
 TEST_F(SeccionSencilla, AnUnreadableGradeLineStopsTheRun) {
-  root_.Write("\\Msl\\obra\\r.ras", "0.000 100.000 0.000 0.000 0.000\n");
-  ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\r.ras", kComponenteRasante), 1);
-  std::filesystem::remove(root_.Real("\\Msl\\obra\\r.ras"));
+  struct Caso {
+    const char* nombre;
+    std::string quitar;
+    std::vector<std::string> cajas;
+  } casos[] = {
+      {"grade line gone", "\\Msl\\obra\\r.ras", {M(1, 5, 53)}},
+  };
+  const std::string proyecto = root_.Read(gFicheroProyecto);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    root_.Write(gFicheroProyecto, proyecto);
+    root_.Write("\\Msl\\obra\\r.ras", "0.000 100.000 0.000 0.000 0.000\n");
+    ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\r.ras", kComponenteRasante), 1);
+    a::Script s;
+    Escribir(s, Campos{});
+    s.Click(D::kIdCotaAutomatica);
+    s.Do([&] { std::filesystem::remove(root_.Real(c.quitar)); });
+    Aceptar(s);
+    s.Advance(CDlgSeleccionFichero::kEsperaLlenado + 100);
+    s.SetText(CDlgSeleccionFichero::kIdNombre, std::string("nada-") + (c.cajas.size() == 1 ? "a" : "b")).ClickAt(228, 10);
+    for (const std::string& caja : c.cajas) s.AnswerBox(IDOK, caja);
+    s.Do([] { EXPECT_EQ(plat::ui::DialogTemplateId(a::ActiveDialog()), D::kPlantilla); }).Close();
+    EXPECT_EQ(Abrir(std::move(s), IDCANCEL), "");
+  }
+  root_.Write(gFicheroProyecto, proyecto);
+}
+
+// A file that cannot be written whole (a full disk): the error, the screen
+// stays open and no part of the file is left.
+TEST_F(SeccionSencilla, AFailedWriteLeavesNoFile) {
+  rlimit antes{};
+  getrlimit(RLIMIT_FSIZE, &antes);
+  std::string ruta;
   a::Script s;
-  Escribir(s, Campos{});
-  s.Click(D::kIdCotaAutomatica);
+  Escribir(s, Campos{.pk1 = "2000", .intervalo = "0.1"});
   Aceptar(s);
   s.Advance(CDlgSeleccionFichero::kEsperaLlenado + 100);
-  s.SetText(CDlgSeleccionFichero::kIdNombre, "nada").ClickAt(228, 10);
-  s.AnswerBox(IDOK, M(1, 5, 53));
+  std::string carpeta;
+  s.Do([&] { carpeta = a::Text(CDlgSeleccionFichero::kIdCarpeta); });
+  s.SetText(CDlgSeleccionFichero::kIdNombre, "llena").Do([antes] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit l = antes;
+    l.rlim_cur = 256 * 1024;
+    setrlimit(RLIMIT_FSIZE, &l);
+  });
+  s.ClickAt(228, 10);
+  s.Do([antes] { setrlimit(RLIMIT_FSIZE, &antes); }, a::Script::Kind::Box);
+  s.AnswerBox(IDOK, M(1, 5, 165));
   s.Do([] { EXPECT_EQ(plat::ui::DialogTemplateId(a::ActiveDialog()), D::kPlantilla); }).Close();
   EXPECT_EQ(Abrir(std::move(s), IDCANCEL), "");
+  setrlimit(RLIMIT_FSIZE, &antes);
+  ASSERT_FALSE(carpeta.empty());
+  if (carpeta.back() != '\\') carpeta += '\\';
+  ASSERT_TRUE(plat::FolderExists(carpeta)) << carpeta;
+  // Neither the file nor a temporary of it.
+  WIN32_FIND_DATA f{};
+  HANDLE h = FindFirstFile((carpeta + "*llena*").c_str(), &f);
+  EXPECT_EQ(h, INVALID_HANDLE_VALUE) << f.cFileName;
+  if (h != INVALID_HANDLE_VALUE) FindClose(h);
 }
 
 // The values of a run come back at the next opening; the stations come from
