@@ -29,6 +29,7 @@
 #include "survey/precision_warning_dialog.h"
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
+#include "survey/road_editors/simple_sections_screen.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void InstalarPantallasPrograma() {
     dlg.modo = modo;
     dlg.DoModal();
   });
+  FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

@@ -47,6 +47,7 @@
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
+#include "survey/road_editors/taken_alignment_screen.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/translate_points_dialog.h"
 
@@ -235,6 +236,16 @@ void MenuNuevoModificados(void*, int) { CDlgArbolCarpetas().NuevoFicheroModifica
 void MenuImportarModificados(void*, int) { CDlgArbolCarpetas().ImportarFicheroModificados(); }
 void MenuBorrarModificados(void*, int) { CDlgArbolCarpetas().BorrarFicheroModificados(); }
 void MenuSeccionSencilla(void*, int) { CDlgArbolCarpetas().GenerarSeccionSencilla(); }
+// The alignment's file, then the grade line's; both named, the screen that
+// takes the points writes them.
+void MenuTomarEje(void* contexto, int) {
+  char nombre[256] = "", eje[256] = "", rasante[256] = "";
+  if (!SeleccionarFichero(nombre, eje, "Ejes", "eje", CDlgSeleccionFichero::kModoGuardar, "", 0, "")) return;
+  if (!SeleccionarFichero(nombre, rasante, "Rasantes", "ras", CDlgSeleccionFichero::kModoGuardar, "", 0, "")) return;
+  CDlgTomarEje dlg(Principal(contexto));
+  dlg.FijarFicheros(eje, rasante);
+  dlg.DoModal();
+}
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

@@ -59,6 +59,7 @@
   X(MenuImportarModificados)          \
   X(MenuBorrarModificados)            \
   X(MenuSeccionSencilla)              \
+  X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuEstadoGPS)
 // Those whose screens this build does not have yet: each says so in a
@@ -87,7 +88,6 @@
   X(MenuImportarPuntos)               \
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
-  X(MenuTomarEje)                     \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
