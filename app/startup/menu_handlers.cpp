@@ -42,6 +42,7 @@
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
 #include "survey/grade_elevation_dialog.h"
+#include "survey/measure/point_survey_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
@@ -103,6 +104,7 @@ void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(conte
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
+void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuTrasladarPuntos(void* contexto, int) { MoverSeleccion<CDlgTrasladarPuntos>(contexto); }
 // The grid goes into a points file chosen first; none chosen, no screen.
