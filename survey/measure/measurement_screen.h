@@ -119,6 +119,8 @@ class CDlgMedicion : public CDlgBase {
   void FijarLineaAbierta(int numero, const double datos[4], int marca);
   CComboSufCodigos* ControlCodigos() { return codigos_.get(); }
   int NumeroLineas() const { return lineas_.Numero(); }
+  // The open map view, while it is open.
+  const ContextoGrafico& Grafico() const { return grafico_; }
 
  protected:
   // The code control in place of the template's code combo box.

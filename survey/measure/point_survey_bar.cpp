@@ -11,6 +11,7 @@
 #include "gnss/receiver_services.h"
 #include "gnss/receiver_status_screen.h"
 #include "shell/fixed_text.h"
+#include "shell/geometry/boton_receptor.h"
 #include "shell/message_boxes.h"
 #include "survey/measure/point_survey_screen.h"
 
@@ -148,6 +149,16 @@ void BateriaPagina0(CDlgLevantamiento* p, double valor, const char* texto, const
 void TextoPrecisionBarra(char* texto, double valor) { NumeroCorto(texto, valor, 100000.0, nullptr); }
 
 void CrearBarraLevantamiento(CDlgLevantamiento* p) {
+  // The link as it stands, for page 1 before the first change is drawn.
+  switch (gEstadoEnlaceGPS) {
+    case 0: gIconoEnlace = 837; break;
+    case 2: gIconoEnlace = 803; break;
+    case 4: gIconoEnlace = BitmapBotonReceptor(); break;
+    case 5: gIconoEnlace = 836; break;
+    case 1:
+    case 3: gIconoEnlace = 811; break;
+    default: gIconoEnlace = 805; break;
+  }
   p->FijarAltoBarraInferior(70);
   p->AnadirBotonBarra(0, 0, 760, 764, 765, Salir, p, 0);
   p->AnadirBotonBitmapTextoBarra(kItemSatelites, 51, 0, 851, "", 12, 0, 2, 35, 14, Satelites, p, 0);

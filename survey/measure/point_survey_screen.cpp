@@ -16,6 +16,7 @@
 #include "project/code_text.h"
 #include "project/job_file.h"
 #include "shell/control_text.h"
+#include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
 #include "survey/measure/point_survey_bar.h"
 #include "survey/offset_point_dialogs.h"
@@ -24,6 +25,17 @@
 namespace {
 
 CDlgLevantamiento* Pantalla(void* c) { return static_cast<CDlgLevantamiento*>(c); }
+
+// A landscape screen is too short for one column: number and antenna on
+// one row, the code below, each coordinate on a row of its own and the
+// epoch group along the foot.
+constexpr LugarControl kLugaresApaisado[] = {
+    {6116, 4, 16, 28, 9},   {6117, 33, 14, 30, 12},  {6118, 65, 16, 52, 9},  {6119, 118, 14, 30, 12},
+    {1504, 150, 14, 30, 12}, {6120, 4, 30, 30, 9},   {6121, 36, 28, 80, 12}, {1614, 4, 43, 84, 11},
+    {1077, 90, 43, 94, 11}, {1615, 4, 55, 84, 11},   {1078, 90, 55, 94, 11}, {1616, 4, 67, 84, 11},
+    {1079, 90, 67, 94, 11}, {1087, 2, 79, 182, 16},  {1503, 6, 85, 28, 9},   {1082, 35, 85, 10, 9},
+    {2242, 48, 84, 62, 10}, {1256, 112, 85, 70, 9},
+};
 
 void IniciarRegistro(void* c, int) {
   CDlgLevantamiento* p = Pantalla(c);
@@ -80,6 +92,7 @@ BOOL CDlgLevantamiento::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(1, 1, 20));
   SetWindowText(ObtenerMensaje(1, 1, 20));
   CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
   ids_.nombre = kIdNombre;
   ids_.valor[0] = kIdX;
   ids_.valor[1] = kIdY;

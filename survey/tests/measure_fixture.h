@@ -33,9 +33,12 @@ class MedicionTest : public SurveyTest {
     // The shipped code library stands in for the job's.
     std::memcpy(carpetaIdioma_, gCarpetaDatosIdioma, sizeof carpetaIdioma_);
     plat::CopyBounded(gCarpetaDatosIdioma, sizeof gCarpetaDatosIdioma, "\\Msl\\es\\");
-    for (const char* f : {"qov.bdc", "qov.smb"}) {
-      std::ifstream in(std::string(FIELDORA_BIN_DIR) + "/resources/Msl/es/" + f, std::ios::binary);
-      root_.Write(std::string("\\Msl\\es\\") + f, std::string(std::istreambuf_iterator<char>(in), {}));
+    for (const char* idioma : {"es", "en"}) {
+      for (const char* f : {"qov.bdc", "qov.smb"}) {
+        std::ifstream in(std::string(FIELDORA_BIN_DIR) + "/resources/Msl/" + idioma + "/" + f, std::ios::binary);
+        root_.Write(std::string("\\Msl\\") + idioma + "\\" + f,
+                    std::string(std::istreambuf_iterator<char>(in), {}));
+      }
     }
   }
   void TearDown() override {
