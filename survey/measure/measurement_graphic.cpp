@@ -25,6 +25,7 @@
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "survey/measure/measurement_screen.h"
+#include "survey/measure/stored_point_drawing.h"
 
 namespace {
 
@@ -132,43 +133,14 @@ void CDlgMedicion::GraficoGrabar(CVistaMapa* vista, void* pantalla, CDlgVistaGra
 
 int CDlgMedicion::GrabarEnVista(CVistaMapa* vista) {
   if (!GrabarPuntoGrafico()) return 0;
-  std::atomic<int>& ocupado = ocupado_;
-  ocupado = 1;
-  RegistroPunto& r = registroGrafico_;
+  ocupado_ = 1;
   ListaCodigos codigos{128};
   int n = 0;
-  bool biblioteca = ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
-  char capa[256] = "";
-  AsignarSimboloPunto(r, biblioteca ? rutaCodigos_ : "", capa, sizeof capa);
-  if (r.Simbolo[0] && r.ParametroSimbolo[0]) vista->CrearCapa(capa);
-  const CPunto3D posicion(r.X, r.Y, r.Z);
-  vista->AnadirEntidad(ObtenerMensaje(0, 4, 134),
-                       CEntidadPuntoTopografico::CrearConAtributos(posicion, r.Nombre, r.Codigo, r.Simbolo,
-                                                                   r.ParametroSimbolo, capa));
-  // Only the newest segments are added: the older ones are on the view.
-  CrearLineasPorCodigoSeleccion(codigos, r, lineas_);
-  for (int i = 0; i < lineas_.Numero(); ++i) {
-    LineaCodigo& l = lineas_.Elemento(i);
-    if (!l.TienePolilineas()) continue;
-    CVectorBloques<CPolilineaGrafica>* polilineas = l.Polilineas();
-    const bool cerrada = l.UltimaPolilineaCerrada();
-    for (int j = 0; j < polilineas->Numero(); ++j) {
-      CPolilineaGrafica& pl = polilineas->Elemento(j);
-      const int v = pl.Numero();
-      if (v < 2) continue;
-      auto Segmento = [&](int a, int b) {
-        const VerticeGrafico& p1 = pl.Elemento(a);
-        const VerticeGrafico& p2 = pl.Elemento(b);
-        auto* e = new CEntidadLinea(CPunto3D(p1.x, p1.y, p1.z), CPunto3D(p2.x, p2.y, p2.z));
-        e->FijarColorIndice(l.Color);
-        vista->AnadirEntidad(l.Capa, e);
-      };
-      if (cerrada && v >= 4) Segmento(v - 3, v - 2);
-      Segmento(v - 2, v - 1);
-    }
-  }
+  const bool biblioteca =
+      ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
+  DibujarPuntoGrabado(*vista, registroGrafico_, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
   vista->Pintar();
-  ocupado = 0;
+  ocupado_ = 0;
   return 1;
 }
 
