@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gnss/antenna_height_dialog.h"
+#include "gnss/sounder_binding.h"
 #include "platform/core/text.h"
 #include "survey/measure/next_point_number.h"
 #include "survey/measure/reserved_code_check.h"
@@ -286,6 +288,85 @@ TEST_F(Levantamiento, AJobWithoutAPointsFileAsksForOne) {
   a::Run(std::move(s));
   EXPECT_EQ(dlg.AsegurarFicheroPuntos(), 0);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// With the echo sounder on, the third label carries the depth; a silent
+// sounder shows "?" and the position is still shown.
+TEST_F(Levantamiento, TheThirdLabelCarriesTheSounderDepth) {
+  gConfiguracion.TipoCoordenadas = 2;
+  gConfiguracion.TipoAltitud = 1;
+  Carpeta("ES_Bueno");
+  EstadoDispositivoPrueba* estado = EstadoDispositivo("ES_Bueno.dll");
+  ASSERT_NE(estado, nullptr);
+  gConfiguracion.EcosondaEstaActiva = 1;
+  plat::CopyBounded(gConfiguracion.EcosondaMarca, sizeof gConfiguracion.EcosondaMarca, "Bueno");
+  gConfiguracion.EcosondaAltura = 0.3;
+  ASSERT_EQ(CargarDriverSonda(), 1);
+  estado->valor = -2.0;
+  estado->silencio = 1;
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  std::vector<std::string> etiquetas, valores;
+  a::Script s;
+  s.Do([&] { Madrid(); }).Advance(600).Do([&] {
+    etiquetas.push_back(a::Text(CDlgLevantamiento::kIdEtiquetaZ));
+    valores.push_back(a::Text(CDlgLevantamiento::kIdX));
+    estado->silencio = 10;
+    Madrid();
+  });
+  s.Advance(500).Do([&] {
+    etiquetas.push_back(a::Text(CDlgLevantamiento::kIdEtiquetaZ));
+    valores.push_back(a::Text(CDlgLevantamiento::kIdX));
+  });
+  Correr(dlg, std::move(s));
+  gConfiguracion.EcosondaEstaActiva = 0;
+  EXPECT_EQ(etiquetas, (std::vector<std::string>{M(1, 9, 151) + " - 2.30", M(1, 9, 151) + " - ?"}));
+  ASSERT_EQ(valores.size(), 2u);
+  EXPECT_NE(valores[1], M(1, 8, 3)) << "the position stays on screen";
+}
+
+// The post-processing menu: a name first, then start; once recording, stop
+// only. A stored point is wrapped in an occupation of that name.
+TEST_F(Levantamiento, ThePostProcessingMenuNamesStartsAndStopsTheRecording) {
+  {
+    EstiloGPS e;
+    IniciarEstiloGPS(e);
+    char ruta[kLongitudRutaEstilo];
+    RutaFicheroEstiloActual(ruta);
+    FijarRutaEstiloGPS(e, ruta);
+    ASSERT_EQ(LeerEstiloGPS(e), 1);
+    e.postproceso = 1;
+    ASSERT_EQ(GrabarEstiloGPS(e), 1);
+  }
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  a::Script s;
+  s.Advance(600).Do([&] { dlg.MenuPostproceso(); });
+  s.ChoosePopup(M(0, 1, 25));
+  s.Do([] {
+    a::SetText(CDlgAlturaAntena::kIdValor, "OCC1");
+    SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0);
+  });
+  s.Do([&] {
+    EXPECT_STREQ(dlg.NombreOcupacion(), "OCC1");
+    dlg.MenuPostproceso();
+  });
+  s.ChoosePopup(M(1, 2, 58));
+  s.Do([&] {
+    EXPECT_EQ(dlg.GrabacionBruta(), 1);
+    Madrid();
+    a::SetText(CDlgLevantamiento::kIdNombre, "40");
+  });
+  s.ClickAt(kXGrabar, kYGrabar);
+  s.Do([&] { dlg.MenuPostproceso(); });
+  s.ChoosePopup(M(1, 3, 12));
+  s.Do([&] { EXPECT_EQ(dlg.GrabacionBruta(), 0); });
+  Correr(dlg, std::move(s));
+  EXPECT_EQ(Puntos().size(), 1u);
 }
 
 }  // namespace
