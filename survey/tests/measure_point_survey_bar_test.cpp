@@ -231,6 +231,15 @@ TEST_F(BarraLevantamiento, TheScreenFitsBothOrientationsAndLanguages) {
     s.Capture(Png("screen-point-survey-" + nombre));
     s.ClickAt(155 + 15, c.alto - 70 + 35 + 15).Advance(600);
     s.Capture(Png("screen-point-survey-page1-" + nombre));
+    // Back on page 0, the map view.
+    s.ClickAt(155 + 15, c.alto - 70 + 35 + 15).Advance(100).ClickAt(156 + 15, c.alto - 70 + 15);
+    for (int i = 0; i < 6; ++i) s.Advance(500);
+    s.Do([&] {
+      EXPECT_NE(dlg.Grafico().vista, nullptr);
+      EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
+    });
+    s.Capture(Png("screen-point-survey-map-" + nombre));
+    s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0); }).Advance(100);
     Correr(dlg, std::move(s));
   }
 }

@@ -370,3 +370,22 @@ TEST_F(Levantamiento, ThePostProcessingMenuNamesStartsAndStopsTheRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each point the points file takes is counted until the receiver starts
+// again.
+TEST_F(Levantamiento, StoredPointsAreCountedUntilTheReceiverStartsAgain) {
+  gPuntosGrabados = 0;
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  a::Script s;
+  s.Advance(600).Do([&] { Madrid(); });
+  s.ClickAt(kXGrabar, kYGrabar);
+  Correr(dlg, std::move(s));
+  EXPECT_EQ(gPuntosGrabados, 1);
+  IniciarValoresTrabajoGPS();
+  EXPECT_EQ(gPuntosGrabados, 0);
+}
+
+}  // namespace
