@@ -1,5 +1,6 @@
 // The point survey's two-page bar, its map view, and the screen's layout in
 // both orientations and languages.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,59 @@ TEST_F(BarraLevantamiento, TheScreenFitsBothOrientationsAndLanguages) {
     s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0); }).Advance(100);
     Correr(dlg, std::move(s));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Page 1's table button on an empty points file says so, with the file.
+TEST_F(BarraLevantamiento, TheTableOfAnEmptyPointsFileSaysItIsEmpty) {
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  char texto[512];
+  std::snprintf(texto, sizeof texto, ObtenerMensaje(1, 8, 52), dlg.FicheroPuntos());
+  a::Script s;
+  s.Advance(600).ClickAt(kXPagina, kYPagina).ClickAt(51 + 15, 250 + 15).AnswerBox(IDOK, texto);
+  Correr(dlg, std::move(s));
+}
+
+}  // namespace
+
+namespace {
+
+// A point the points file refuses is not drawn and keeps its name on the
+// map view; its observation line stays.
+TEST_F(BarraLevantamiento, AMapViewPointThePointsFileRefusesIsNotDrawn) {
+  gConfiguracion.TeclaRapida = 0x70;
+  gRolReceptor = 1;
+  driver_->estadoMovil = 4;
+  root_.Write(gFicheroGPS, "");
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  int antes = -1, despues = -1;
+  a::Script s;
+  s.Advance(600).Do([&] { a::SetText(L::kIdNombre, "7"); });
+  s.ClickAt(156 + 15, 250 + 15);
+  for (int i = 0; i < 3; ++i) s.Advance(500);
+  s.Do([&] {
+    antes = dlg.Grafico().vista->NumeroEntidades();
+    std::filesystem::remove(root_.Real(kPuntos));
+    std::filesystem::create_directory(root_.Real(kPuntos));
+    Madrid();
+  });
+  s.Advance(600).PressKey(0x70).AnswerBox(IDOK, M(1, 8, 51));
+  s.Do([&] {
+    despues = dlg.Grafico().vista->NumeroEntidades();
+    EXPECT_EQ(dlg.NombreGrafico(), std::string("7"));
+    std::filesystem::remove(root_.Real(kPuntos));
+    root_.Write(kPuntos, "");
+  });
+  s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0); }).Advance(100);
+  Correr(dlg, std::move(s));
+  EXPECT_EQ(despues, antes);
+  ASSERT_EQ(Observaciones().size(), 1u);
+  EXPECT_EQ(Campo(Observaciones()[0], 5), "7");
 }
 
 }  // namespace
