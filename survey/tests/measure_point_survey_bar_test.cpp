@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gnss/antenna_height_dialog.h"
 #include "gnss/receiver_bar.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/vista_mapa.h"
@@ -296,6 +297,28 @@ TEST_F(BarraLevantamiento, AMapViewPointThePointsFileRefusesIsNotDrawn) {
   EXPECT_EQ(despues, antes);
   ASSERT_EQ(Observaciones().size(), 1u);
   EXPECT_EQ(Campo(Observaciones()[0], 5), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// The map view's title menu names the next point stored from the view.
+TEST_F(BarraLevantamiento, TheMapViewMenuNamesTheNextPoint) {
+  L dlg(nullptr);
+  ASSERT_EQ(dlg.AsegurarFicheroPuntos(), 1);
+  a::Script s;
+  s.Advance(600).ClickAt(156 + 15, 250 + 15);
+  for (int i = 0; i < 3; ++i) s.Advance(500);
+  s.ClickAt(44, 11).ChoosePopup(M(0, 9, 3));
+  s.Do([] {
+    a::SetText(CDlgAlturaAntena::kIdValor, "B12");
+    SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0);
+  });
+  s.Do([&] { EXPECT_EQ(dlg.NombreGrafico(), std::string("B12")); });
+  s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0); }).Advance(100);
+  s.Do([&] { EXPECT_EQ(a::Text(L::kIdNombre), "B12"); });
+  Correr(dlg, std::move(s));
 }
 
 }  // namespace
