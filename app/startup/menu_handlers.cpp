@@ -13,10 +13,10 @@
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
-#include "geodesy/job_crs_services.h"
 #include "crsui/local_system_apply_dialog.h"
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
+#include "geodesy/job_crs_services.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_forwarders.h"
@@ -37,13 +37,14 @@
 #include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
-#include "shell/settings_record.h"
 #include "shell/message_catalogue.h"
+#include "shell/settings_record.h"
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
+#include "survey/measure/point_survey_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
@@ -106,6 +107,7 @@ void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(conte
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
+void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }

@@ -61,6 +61,7 @@
   X(MenuSeccionSencilla)              \
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
+  X(MenuLevantamientoPuntos)          \
   X(MenuEstadoGPS)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
@@ -119,7 +120,6 @@
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
   X(MenuAnadirLog)                    \
-  X(MenuLevantamientoPuntos)          \
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
