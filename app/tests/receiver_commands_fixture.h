@@ -10,6 +10,7 @@
 #include "app/tests/test_driver_screen.h"
 #include "gnss/receiver_style.h"
 #include "gnss/rover_setup.h"
+#include "mapview/vista_mapa.h"
 #include "project/job_components.h"
 #include "project/job_file.h"
 
@@ -42,6 +43,7 @@ class OrdenesReceptorTest : public PantallaConReceptorPrueba {
     gConfigurarMovilPendiente = pendiente_;
     gEsperandoEnlace = esperando_;
     gEstiloActual[0] = '\0';
+    CVistaMapa::BorrarVistaGuardada(0);  // a map view keeps where it was left
     PantallaConReceptorPrueba::TearDown();
   }
   // The rover linked and sending.
