@@ -24,6 +24,20 @@ class PreparacionReplanteo : public OrdenesReceptorTest {
     });
     Aceptar(s);
   }
+  // The lines of the job file that differ from an earlier text of it.
+  static std::vector<std::string> Cambiadas(const std::string& antes, const std::string& despues) {
+    std::vector<std::string> a, d, r;
+    for (auto [texto, lineas] : {std::pair{&antes, &a}, std::pair{&despues, &d}})
+      for (std::size_t i = 0, j; i < texto->size(); i = j + 1) {
+        j = texto->find('\n', i);
+        if (j == std::string::npos) j = texto->size();
+        lineas->push_back(texto->substr(i, j - i));
+      }
+    if (a.size() != d.size()) return {"line count " + std::to_string(a.size()) + " -> " + std::to_string(d.size())};
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != d[i]) r.push_back(d[i].substr(0, d[i].find('=')));
+    return r;
+  }
   std::string Resultados() {
     char ruta[kLongitudRutaProyecto] = "";
     ObtenerFicheroProyecto(ruta, kComponenteResultados, gFicheroProyecto);
@@ -60,9 +74,9 @@ TEST_F(PreparacionReplanteo, TheResultsFileIsAskedForUntilOneIsChosen) {
     EXPECT_EQ(a::StepsLeft(), 0u);
     EXPECT_EQ(std::string(gFicheroResultados), p.resultados);
     EXPECT_EQ(Resultados(), p.resultados);
-    if (p.resultados.empty()) {
-      EXPECT_EQ(Leer(trabajo_), antes) << "the job file is untouched";
-    }
+    // Only the results entry of the job file ever changes.
+    EXPECT_EQ(Cambiadas(antes, Leer(trabajo_)),
+              p.resultados.empty() ? std::vector<std::string>{} : std::vector<std::string>{"RES"});
   }
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
