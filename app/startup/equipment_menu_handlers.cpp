@@ -6,7 +6,6 @@
 #include "app/startup/menu_handlers.h"
 #include "app/startup/survey_preparation.h"
 #include "gnss/base_source_dialog.h"
-#include "gnss/receiver_forwarders.h"
 #include "gnss/receiver_services.h"
 #include "gnss/receiver_systems.h"
 #include "gnss/rover_setup.h"
