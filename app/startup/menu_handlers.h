@@ -62,7 +62,17 @@
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
-  X(MenuEstadoGPS)
+  X(MenuEstadoGPS)                    \
+  X(MenuVistaGrafica)                 \
+  X(MenuConfigurarBase)               \
+  X(MenuConfigurarMovil)              \
+  X(MenuConfigurarNtrip)              \
+  X(MenuApagarReceptor)               \
+  X(MenuRestablecerFabrica)           \
+  X(MenuRestaurarMemoria)             \
+  X(MenuCerrarLog)                    \
+  X(MenuNuevoLog)                     \
+  X(MenuAnadirLog)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -109,17 +119,7 @@
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
   X(MenuPanelPosicion)                \
-  X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \
-  X(MenuConfigurarBase)               \
-  X(MenuConfigurarMovil)              \
-  X(MenuConfigurarNtrip)              \
-  X(MenuApagarReceptor)               \
-  X(MenuRestablecerFabrica)           \
-  X(MenuRestaurarMemoria)             \
-  X(MenuCerrarLog)                    \
-  X(MenuNuevoLog)                     \
-  X(MenuAnadirLog)                    \
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \

@@ -136,7 +136,7 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
   }
   int ConfigurarNtrip(HWND ventana) override {
     ++gControl.ntripConfigurado;
-    return gControl.usarConfiguracion ? 1 : CObjetoGPSDravon::ConfigurarNtrip(ventana);
+    return gControl.usarConfiguracion ? (gControl.ntripRechazado ? 0 : 1) : CObjetoGPSDravon::ConfigurarNtrip(ventana);
   }
   int EsperaEnlaceDatos() override { return gControl.usarEsperas ? (gControl.esperas & 1) != 0 : CObjetoGPSDravon::EsperaEnlaceDatos(); }
   int EsperaSolucionRTK() override { return gControl.usarEsperas ? (gControl.esperas & 2) != 0 : CObjetoGPSDravon::EsperaSolucionRTK(); }

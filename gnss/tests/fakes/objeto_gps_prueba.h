@@ -59,6 +59,7 @@ struct ControlGPSPrueba {
   // calls made and the station identifier and position each got.
   int usarConfiguracion;
   int resultadosBase[4], numeroResultadosBase, resultadoMovil;
+  int ntripRechazado;  // with usarConfiguracion: the NTRIP set-up is refused
   int configuracionesBase, configuracionesMovil, ntripConfigurado;
   int estacionEnviada;
   double latitudEnviada, longitudEnviada, alturaEnviada;

@@ -1,0 +1,133 @@
+// The equipment menu's log, power and reset commands over the delivered
+// receiver driver, loaded by name as the program loads it, with the
+// receiver link library and a scripted rover on simulated Bluetooth: what
+// reaches the receiver is read in its transcript, what it sends in the log.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/startup/menu_handlers.h"
+#include "app/startup/menu_trees.h"
+#include "app/tests/screen_fixture.h"
+#include "drivers/testing/dravon_receiver.h"
+#include "platform/testing/receiver_sim/linked_receivers.h"
+#include "shell/program_folders.h"
+
+namespace {
+
+namespace a = plat::automation;
+
+class EquipoReceptorReal : public PantallaTest {
+ protected:
+  void SetUp() override {
+    PantallaTest::SetUp();
+    Trabajo("Presa");
+    std::filesystem::create_directories(root_.Real("\\Dvc\\GPS_Generic"));
+    // The driver finds its data folder through the program's registry value.
+    char clave[kLongitudClaveRegistro];
+    ClaveRegistroConfiguracion(clave, "ZupGPS");
+    ASSERT_EQ(GrabarRutaDispositivos(clave, gCarpetaDispositivos), 1);
+    enlaces_.rover.Answer("$INITR\r\n", "<ERROR\r\n");
+    char ruta[kLongitudRutaDriver];
+    ASSERT_EQ(RutaDriverGPS(ruta, "Generic"), 1);
+    ASSERT_EQ(GPSCargarDriver(ruta), 1);
+    ASSERT_NE(gEnlaceDriverGPS.Objeto(), nullptr);
+    gRolReceptor = 1;
+    GPSSeleccionarRol(1);
+    gEnlaceDriverGPS.Objeto()->FijarModelo("QZ7");
+    a::Advance(4000);
+    ASSERT_EQ(GPSEstadoEnlaceMovil(), 2);
+    gEstadoEnlaceGPS = 2;
+    ASSERT_EQ(GPSConectado(0), 1);
+  }
+  void TearDown() override {
+    // The driver's readers stop before the receivers and the session go.
+    gEnlaceDriverGPS.Descargar();
+    PantallaTest::TearDown();
+  }
+  // The rover's commands since the last look, keep-alives left out.
+  std::vector<std::string> Ordenes() {
+    std::vector<std::string> r;
+    for (const std::string& l : enlaces_.rover.Lines())
+      if (l != "\r\n") r.push_back(l);
+    enlaces_.rover.ClearTranscript();
+    return r;
+  }
+  // The log entries the equipment menu offers now.
+  static std::vector<std::string> EntradasLog() {
+    ListaMenu entradas;
+    ConstruirMenuEquipo(entradas, LeerEstadoMenus());
+    std::vector<std::string> r;
+    for (const EntradaMenuPrincipal& e : entradas) {
+      const std::string n = e.nombre;
+      if (e.tipo == kEntradaOrden && n.find("Log") != std::string::npos) r.push_back(n);
+    }
+    return r;
+  }
+  static int Frases(const std::string& texto, const std::string& tipo) {
+    int n = 0;
+    for (std::size_t p = texto.find(tipo); p != std::string::npos; p = texto.find(tipo, p + 1)) ++n;
+    return n;
+  }
+
+  plat::testing::LinkedReceivers enlaces_{root_};
+  drivers_testing::DravonReceiver movil_{enlaces_.rover};
+};
+
+// A new log empties an old "log.txt" and gains what the rover sends; closed,
+// it stops growing; appended, it keeps what it had and gains more. The
+// menu offers closing while a log is open, and appending once the job's
+// folder holds a log.
+TEST_F(EquipoReceptorReal, TheLogHoldsWhatTheReceiverSendsAndTheMenuFollowsIt) {
+  const std::string log = std::string(gCarpetaProyecto) + "log.txt";
+  EXPECT_EQ(EntradasLog(), std::vector<std::string>{"MenuNuevoLog"});
+  root_.Write(log, "earlier log\n");
+  EXPECT_EQ(EntradasLog(), (std::vector<std::string>{"MenuNuevoLog", "MenuAnadirLog"}));
+
+  MenuNuevoLog(nullptr, 0);
+  EXPECT_EQ(GPSLogAbierto(), 1);
+  EXPECT_EQ(EntradasLog(), std::vector<std::string>{"MenuCerrarLog"});
+  a::Advance(3000);
+  MenuCerrarLog(nullptr, 0);
+  EXPECT_EQ(GPSLogAbierto(), 0);
+  const std::string nuevo = root_.Read(log);
+  EXPECT_EQ(nuevo.find("earlier log"), std::string::npos) << "a new log starts empty";
+  EXPECT_GE(Frases(nuevo, "GGA,"), 2) << nuevo;
+  a::Advance(3000);
+  EXPECT_EQ(root_.Read(log), nuevo) << "a closed log takes nothing more";
+  EXPECT_EQ(EntradasLog(), (std::vector<std::string>{"MenuNuevoLog", "MenuAnadirLog"}));
+
+  MenuAnadirLog(nullptr, 0);
+  a::Advance(3000);
+  MenuCerrarLog(nullptr, 0);
+  const std::string anadido = root_.Read(log);
+  EXPECT_EQ(anadido.compare(0, nuevo.size(), nuevo), 0) << "appending keeps what the log held";
+  EXPECT_GE(Frases(anadido, "GGA,"), Frases(nuevo, "GGA,") + 2);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+// Switching off, the factory reset and the memory restore reach the rover
+// as the driver's commands.
+TEST_F(EquipoReceptorReal, PowerOffResetAndRestoreReachTheReceiver) {
+  struct Fila {
+    void (*orden)(void*, int);
+    const char* oida;
+  } filas[] = {
+      {MenuRestablecerFabrica, "FRESET\r\n"},
+      {MenuRestaurarMemoria, "NVMRESTORE\r\n"},
+      {MenuApagarReceptor, "$GPS_OFF\r\n"},  // last: the receiver is off then
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.oida);
+    Ordenes();
+    f.orden(nullptr, 0);
+    a::Advance(200);
+    const std::vector<std::string> oidas = Ordenes();
+    EXPECT_EQ(std::count(oidas.begin(), oidas.end(), f.oida), 1) << ::testing::PrintToString(oidas);
+  }
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+}  // namespace
