@@ -51,9 +51,15 @@ void DosPrimerosCampos(const char* codigo, std::string& primero, std::string& se
 }
 
 // The points from each start code naming `nombre` up to its end code, with
-// the reserved code's points between; `recortar` trims the first two fields.
+// the reserved code's points between; `recortar` trims the first two fields;
+// `posiciones`, when given, gets each one's record position in `puntos`.
 void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* reservado, const std::string& inicio,
-                  const std::string& fin, const std::string& nombre, bool recortar) {
+                  const std::string& fin, const std::string& nombre, bool recortar,
+                  CVectorBloques<int>* posiciones = nullptr) {
+  auto Anadir = [&](const RegistroPunto& p, int i) {
+    salida.Anadir(p);
+    if (posiciones) posiciones->Anadir(i);
+  };
   bool dentro = false;
   for (int i = 0; i < puntos.Numero(); ++i) {
     const RegistroPunto& p = puntos.Elemento(i);
@@ -64,11 +70,11 @@ void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* re
     if (plat::EqualsNoCase(primero, inicio)) {
       if (!haySegundo) continue;
       dentro = plat::EqualsNoCase(segundo, nombre);
-      if (dentro) salida.Anadir(p);
+      if (dentro) Anadir(p, i);
     } else if (dentro && plat::EqualsNoCase(primero, reservado)) {
-      salida.Anadir(p);
+      Anadir(p, i);
     } else if (dentro && plat::EqualsNoCase(primero, fin)) {
-      salida.Anadir(p);
+      Anadir(p, i);
       dentro = false;
     }
   }
@@ -314,15 +320,17 @@ void AnadirPuntoSeccion(ListaCodigos codigos, const RegistroPunto& p, ListaLinea
     if (Es(lineas.Elemento(l))) lineas.Elemento(l).AnadirPunto(p.X, p.Y, p.Z, primero.Nombre, codigo0, false, true);
 }
 
-void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil) {
+void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil,
+                            CVectorBloques<int>* posiciones) {
   salida.Vaciar();
+  if (posiciones) posiciones->Vaciar();
   pk = 0.0;
   const char* reservado = gConfiguracion.codReservLon;
   std::string inicio = Formato(10, 52, reservado), fin = Formato(10, 53, reservado);
   std::string perfil = NombreBase(rutaPerfil);
   CVectorBloques<PuntoPerfil> registros;
   if (!LeerFicheroLongitudinal(registros, rutaPerfil)) return;
-  AnadirTramos(salida, puntos, reservado, inicio, fin, perfil, true);
+  AnadirTramos(salida, puntos, reservado, inicio, fin, perfil, true, posiciones);
   if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 
