@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/core/fields.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
 #include "project/typed_access.h"
@@ -41,13 +43,16 @@ std::string Formato(int grupo, int indice, const char* valor) {
   return b;
 }
 
-// First comma/newline field of a code text and the field after it.
+// First comma/newline field of a code text and the field after it, as
+// SepararCodigos gives them (of the first 511 characters, each cut to 256),
+// without building the whole list: the groupings run over every point.
 void DosPrimerosCampos(const char* codigo, std::string& primero, std::string& segundo, bool& haySegundo) {
-  CVectorBloques<TextoNombre> campos;
-  SepararCodigos(codigo, campos);
-  primero = campos.Numero() > 0 ? std::string(campos.Elemento(0)) : std::string();
-  haySegundo = campos.Numero() > 1;
-  segundo = haySegundo ? std::string(campos.Elemento(1)) : std::string();
+  std::string_view t = codigo ? std::string_view(codigo) : std::string_view();
+  plat::FieldWalker campos(t.substr(0, 511));
+  std::string_view campo;
+  primero = campos.Next(",\n", campo) ? std::string(campo.substr(0, kLongitudCodigo)) : std::string();
+  haySegundo = campos.Next(",\n", campo);
+  segundo = haySegundo ? std::string(campo.substr(0, kLongitudCodigo)) : std::string();
 }
 
 // The points from each start code naming `nombre` up to its end code, with

@@ -64,9 +64,20 @@ std::vector<PuntoPerfil> GenerarRegistros(ListaPuntos& perfil, const EjePerfil& 
   return registros;
 }
 
-// The first point that kept its mark opens the profile, the last closes it.
-bool Marcar(ListaPuntos& puntos, const ListaPuntos& perfil, const CVectorBloques<int>& posiciones,
-            const TextosPerfil& t) {
+// The offset tolerance: a real from 0, or the prompt stays.
+class CDlgToleranciaPerfil : public CDlgAlturaAntena {
+ public:
+  explicit CDlgToleranciaPerfil(CWnd* padre) : CDlgAlturaAntena(padre) { FijarValidacion(false); }
+  void OnOK() override {
+    if (!ValidarControl(this, kIdValor, kCampoReal, 0.0, -99999999.0)) return;
+    CDlgAlturaAntena::OnOK();
+  }
+};
+
+}  // namespace
+
+bool MarcarPuntosPerfil(ListaPuntos& puntos, const ListaPuntos& perfil, const CVectorBloques<int>& posiciones,
+                        const TextosPerfil& t) {
   bool cambiados = false;
   auto Poner = [&](RegistroPunto& p, const std::string& codigo) {
     if (codigo == p.Codigo) return;
@@ -104,18 +115,6 @@ bool Marcar(ListaPuntos& puntos, const ListaPuntos& perfil, const CVectorBloques
   return cambiados;
 }
 
-// The offset tolerance: a real from 0, or the prompt stays.
-class CDlgToleranciaPerfil : public CDlgAlturaAntena {
- public:
-  explicit CDlgToleranciaPerfil(CWnd* padre) : CDlgAlturaAntena(padre) { FijarValidacion(false); }
-  void OnOK() override {
-    if (!ValidarControl(this, kIdValor, kCampoReal, 0.0, -99999999.0)) return;
-    CDlgAlturaAntena::OnOK();
-  }
-};
-
-}  // namespace
-
 int CerrarPerfilEnPuntos(ListaPuntos& puntos, const char* rutaPerfil, const EjePerfil& eje, double tolerancia,
                          bool& cambiados) {
   cambiados = false;
@@ -128,7 +127,7 @@ int CerrarPerfilEnPuntos(ListaPuntos& puntos, const char* rutaPerfil, const EjeP
   if (registros.empty() ||
       !GrabarFicheroLongitudinal(rutaPerfil, registros.data(), static_cast<int>(registros.size())))
     return 0;
-  cambiados = Marcar(puntos, perfil, posiciones, t);
+  cambiados = MarcarPuntosPerfil(puntos, perfil, posiciones, t);
   return 1;
 }
 

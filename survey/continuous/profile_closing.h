@@ -7,6 +7,7 @@
 // another profile or none in the same place keeps its code.
 #include "project/line_work.h"
 #include "shell/geometry/registro_eje.h"
+#include "survey/continuous/profile_codes.h"
 
 class CWnd;
 
@@ -21,6 +22,14 @@ struct EjePerfil {
 // not be written, and no code changes.
 int CerrarPerfilEnPuntos(ListaPuntos& puntos, const char* rutaPerfil, const EjePerfil& eje, double tolerancia,
                          bool& cambiados);
+
+// The marks after the profile file was written: perfil holds the profile's
+// points as the closing left them, posiciones their record positions in
+// puntos. The first that kept its mark opens the profile, the last one
+// closes it, an unmarked one gives its code to its point. True when a code
+// of puntos changed.
+bool MarcarPuntosPerfil(ListaPuntos& puntos, const ListaPuntos& perfil, const CVectorBloques<int>& posiciones,
+                        const TextosPerfil& textos);
 
 // The closing that the profile screen runs when it leaves a profile: when
 // the last stored point (record position `ultimo`, -1 none) has a code that

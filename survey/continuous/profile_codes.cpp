@@ -1,8 +1,8 @@
 #include "survey/continuous/profile_codes.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
-#include "shell/fixed_text.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/message_format.h"
@@ -49,10 +49,8 @@ std::string PrimerCodigoSinSufijo(const char* codigo) {
 }
 
 std::vector<std::string> CodigosRecortados(const char* codigo) {
-  CVectorBloques<TextoNombre> v;
-  SepararCodigos(codigo ? codigo : "", v);
   std::vector<std::string> campos;
-  for (int i = 0; i < v.Numero(); ++i) campos.push_back(Recortado(std::string(v.Elemento(i))));
+  for (const std::string& c : plat::SplitFields(codigo ? codigo : "", ",\n")) campos.push_back(Recortado(c));
   return campos;
 }
 
