@@ -139,7 +139,7 @@ void CerrarPerfilLongitudinal(CWnd* padre, const char* rutaPuntos, const char* r
   const TextosPerfil t = TextosDePerfil(rutaPerfil);
   const std::vector<std::string> c = CodigosRecortados(puntos.Elemento(ultimo).Codigo);
   if (c.empty() || plat::EqualsNoCase(c[0], t.inicio) || plat::EqualsNoCase(c[0], t.fin)) return;
-  if (!PreguntaSiNo(ObtenerMensaje(0, 10, 38))) return;
+  if (!PreguntaSiNo(ObtenerMensaje(0, 10, 64))) return;
   CDlgToleranciaPerfil dlg(padre);
   plat::CopyBounded(dlg.Titulo, sizeof dlg.Titulo, ObtenerMensaje(0, 10, 60));
   plat::CopyBounded(dlg.Etiqueta, sizeof dlg.Etiqueta, ObtenerMensaje(0, 10, 61));

@@ -33,7 +33,7 @@ bool MarcarPuntosPerfil(ListaPuntos& puntos, const ListaPuntos& perfil, const CV
 
 // The closing that the profile screen runs when it leaves a profile: when
 // the last stored point (record position `ultimo`, -1 none) has a code that
-// neither opens nor closes the profile, asks (0,10,38), then the offset
+// neither opens nor closes the profile, asks (0,10,64), then the offset
 // tolerance (a real from 0; a bad one keeps the prompt open), closes, says
 // how it went, and rewrites the points file only when a code changed.
 void CerrarPerfilLongitudinal(CWnd* padre, const char* rutaPuntos, const char* rutaPerfil, const EjePerfil& eje,

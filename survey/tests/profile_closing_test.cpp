@@ -139,7 +139,7 @@ TEST_F(CierrePerfil, TheClosingAsksValidatesAndRewritesOnlyChangedPoints) {
     EscribirPuntos(c.puntos, comentario);
     const std::string antes = Leer(kPuntos);
     a::Script s;
-    if (c.pregunta) s.AnswerBox(c.si ? IDYES : IDNO, M(0, 10, 38));
+    if (c.pregunta) s.AnswerBox(c.si ? IDYES : IDNO, M(0, 10, 64));
     for (std::size_t k = 0; k < c.tolerancias.size(); ++k) {
       if (c.tolerancias[k].empty()) {
         s.Close();
