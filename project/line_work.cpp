@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/core/fields.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
 #include "project/typed_access.h"
@@ -41,19 +43,28 @@ std::string Formato(int grupo, int indice, const char* valor) {
   return b;
 }
 
-// First comma/newline field of a code text and the field after it.
+// First comma/newline field of a code text and the field after it, as
+// SepararCodigos gives them (of the first 511 characters, each cut to 256),
+// without building the whole list: the groupings run over every point.
 void DosPrimerosCampos(const char* codigo, std::string& primero, std::string& segundo, bool& haySegundo) {
-  CVectorBloques<TextoNombre> campos;
-  SepararCodigos(codigo, campos);
-  primero = campos.Numero() > 0 ? std::string(campos.Elemento(0)) : std::string();
-  haySegundo = campos.Numero() > 1;
-  segundo = haySegundo ? std::string(campos.Elemento(1)) : std::string();
+  std::string_view t = codigo ? std::string_view(codigo) : std::string_view();
+  plat::FieldWalker campos(t.substr(0, 511));
+  std::string_view campo;
+  primero = campos.Next(",\n", campo) ? std::string(campo.substr(0, kLongitudCodigo)) : std::string();
+  haySegundo = campos.Next(",\n", campo);
+  segundo = haySegundo ? std::string(campo.substr(0, kLongitudCodigo)) : std::string();
 }
 
 // The points from each start code naming `nombre` up to its end code, with
-// the reserved code's points between; `recortar` trims the first two fields.
+// the reserved code's points between; `recortar` trims the first two fields;
+// `posiciones`, when given, gets each one's record position in `puntos`.
 void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* reservado, const std::string& inicio,
-                  const std::string& fin, const std::string& nombre, bool recortar) {
+                  const std::string& fin, const std::string& nombre, bool recortar,
+                  CVectorBloques<int>* posiciones = nullptr) {
+  auto Anadir = [&](const RegistroPunto& p, int i) {
+    salida.Anadir(p);
+    if (posiciones) posiciones->Anadir(i);
+  };
   bool dentro = false;
   for (int i = 0; i < puntos.Numero(); ++i) {
     const RegistroPunto& p = puntos.Elemento(i);
@@ -64,11 +75,11 @@ void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* re
     if (plat::EqualsNoCase(primero, inicio)) {
       if (!haySegundo) continue;
       dentro = plat::EqualsNoCase(segundo, nombre);
-      if (dentro) salida.Anadir(p);
+      if (dentro) Anadir(p, i);
     } else if (dentro && plat::EqualsNoCase(primero, reservado)) {
-      salida.Anadir(p);
+      Anadir(p, i);
     } else if (dentro && plat::EqualsNoCase(primero, fin)) {
-      salida.Anadir(p);
+      Anadir(p, i);
       dentro = false;
     }
   }
@@ -314,15 +325,17 @@ void AnadirPuntoSeccion(ListaCodigos codigos, const RegistroPunto& p, ListaLinea
     if (Es(lineas.Elemento(l))) lineas.Elemento(l).AnadirPunto(p.X, p.Y, p.Z, primero.Nombre, codigo0, false, true);
 }
 
-void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil) {
+void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil,
+                            CVectorBloques<int>* posiciones) {
   salida.Vaciar();
+  if (posiciones) posiciones->Vaciar();
   pk = 0.0;
   const char* reservado = gConfiguracion.codReservLon;
   std::string inicio = Formato(10, 52, reservado), fin = Formato(10, 53, reservado);
   std::string perfil = NombreBase(rutaPerfil);
   CVectorBloques<PuntoPerfil> registros;
   if (!LeerFicheroLongitudinal(registros, rutaPerfil)) return;
-  AnadirTramos(salida, puntos, reservado, inicio, fin, perfil, true);
+  AnadirTramos(salida, puntos, reservado, inicio, fin, perfil, true, posiciones);
   if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 

@@ -55,7 +55,11 @@ void CrearLineasDeFichero(ListaCodigos codigos, const ListaPuntos& puntos, Lista
 void AnadirPuntoSeccion(ListaCodigos codigos, const RegistroPunto& punto, ListaLineas& lineas, const char* rutaSecciones,
                         const char* nombreLinea);
 
-void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil);
+// The profile's points from each start code that names it to its end code;
+// pk is the station of the profile file's last record. `posiciones`, when
+// given, gets each point's record position in `puntos`.
+void AgruparPerfilPorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaPerfil,
+                            CVectorBloques<int>* posiciones = nullptr);
 void AgruparEjePorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& puntos, const char* rutaEje);
 void FiltrarPuntosPorCodigo(ListaPuntos puntos, ListaPuntos& salida);
 void BuscarCodigoActual(ListaCodigos codigos, ListaCodigos& salida);

@@ -582,8 +582,8 @@ TEST(CargaDibujo, TheCurrentSectionFileAndItsReservedCodePoints) {
 TEST(CargaDibujo, TheCodedProfileFollowsItsStartAndEndCodes) {
   prueba::Entorno e;
   prueba::Trabajo t(e.Raiz());
-  t.ConPuntos({prueba::Punto("A", 1, 1, 1, "OTRO"), prueba::Punto("L1", 10, 10, 100, "TPL_INI,Obra"),
-               prueba::Punto("L2", 20, 12, 101, "TPL"), prueba::Punto("L3", 30, 14, 102, "TPL_FIN"),
+  t.ConPuntos({prueba::Punto("A", 1, 1, 1, "OTRO"), prueba::Punto("L1", 10, 10, 100, "TPL I,Obra"),
+               prueba::Punto("L2", 20, 12, 101, "TPL"), prueba::Punto("L3", 30, 14, 102, "TPL F"),
                prueba::Punto("B", 2, 2, 2, "TPL")});
   t.ConCodigos({prueba::Codigo("OTRO", kCodigoPunto, "otros", 1, "")}, {});
   t.ConPerfil({{0, 95, ""}, {250.5, 101, ""}});
