@@ -332,10 +332,12 @@ void AgruparEjePorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& pun
   const char* reservado = gConfiguracion.codReservEje;
   std::string inicio = Formato(10, 31, reservado), fin = Formato(10, 32, reservado);
   std::string eje = NombreBase(rutaEje);
-  VectorEje registros;
-  if (!CargarEjeEnVector(&registros, rutaEje)) return;
   AnadirTramos(salida, puntos, reservado, inicio, fin, eje, false);
-  if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
+  // A new alignment has no file yet (or an empty one): its points are
+  // gathered all the same, from station 0.
+  VectorEje registros;
+  if (CargarEjeEnVector(&registros, rutaEje) && registros.Numero() > 0)
+    pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 
 void FiltrarPuntosPorCodigo(ListaPuntos puntos, ListaPuntos& salida) {
