@@ -237,7 +237,7 @@ int GrabacionEje::GenerarFicheros() {
     plat::CopyBounded(pp.Codigo, sizeof pp.Codigo, CodigoUsuarioDePunto(p.Codigo, gConfiguracion.codReservEje));
     perfil.push_back(pp);
   }
-  std::qsort(perfil.data(), perfil.size(), sizeof(PuntoPerfil), CompararPuntoPerfil);
+  if (!perfil.empty()) std::qsort(perfil.data(), perfil.size(), sizeof(PuntoPerfil), CompararPuntoPerfil);
   std::string longitudinal;
   char lineaPerfil[kLongitudLineaDatos];
   for (const PuntoPerfil& pp : perfil)
