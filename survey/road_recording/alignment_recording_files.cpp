@@ -17,13 +17,13 @@
 #include "project/job_file.h"
 #include "project/line_work.h"
 #include "project/typed_access.h"
-#include "road/texto_registro_eje.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/message_format.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
+#include "survey/road_editors/straights_writer.h"
 
 namespace {
 
@@ -203,63 +203,42 @@ int GrabacionEje::GenerarFicheros() {
     ultimo_[0] = u.X, ultimo_[1] = u.Y, ultimo_[2] = u.Z;
   }
 
-  std::string eje, rasante;
-  std::vector<PuntoPerfil> perfil;
-  std::vector<double> escritas;
-  double s = 0.0, acimut = 0.0;
-  char linea[kLongitudLineaEje];
   // Under two points there is no straight: the alignment is empty.
-  for (int k = 0; n >= 2 && k < n; ++k) {
-    const RegistroPunto& p = puntos[k];
-    if (k > 0) s += Plano(puntos[k - 1].X, puntos[k - 1].Y, p.X, p.Y);
-    if (k + 1 < n) acimut = AcimutEntrePuntos(PuntoXYZ(p.X, p.Y, 0), PuntoXYZ(puntos[k + 1].X, puntos[k + 1].Y, 0));
-    std::snprintf(linea, sizeof linea, "%0.3lf", s);
-    const double pk = std::atof(linea);
-    // Stations only grow: a repeated one can only be the last written.
-    if (!escritas.empty() && std::fabs(escritas.back() - pk) <= 0.0001) continue;
-    RegistroEje r;
-    r.Tipo = kEjeRecta;
-    r.PK = pk;
-    r.X = p.X;
-    r.Y = p.Y;
-    r.Acimut = acimut;
-    if (!EscribirRegistroEje(linea, r)) {
-      MensajeError(ObtenerMensaje(1, 8, 76));
+  std::vector<VerticeXYZ> vertices;
+  for (int k = 0; n >= 2 && k < n; ++k) vertices.push_back(VerticeXYZ{puntos[k].X, puntos[k].Y, puntos[k].Z});
+  DestinoRectas destino;
+  destino.rutaEje = rutaEje_.c_str();
+  destino.rutaRasante = rutaRasante_.c_str();
+  destino.continuarEje = false;
+  const Anterior eje = Guardar(rutaEje_), rasante = Guardar(rutaRasante_);
+  RectasEscritas escritas;
+  if (!EscribirRectasYRasante(destino, vertices.data(), static_cast<int>(vertices.size()), &escritas)) return 0;
+
+  if (!rutaLongitudinal_.empty()) {
+    std::vector<PuntoPerfil> perfil;
+    for (std::size_t j = 0; j < escritas.puntos.size(); ++j) {
+      const RegistroPunto& p = puntos[escritas.puntos[j]];
+      PuntoPerfil pp;
+      pp.PK = escritas.pks[j];
+      pp.Cota = p.Z;
+      plat::CopyBounded(pp.Codigo, sizeof pp.Codigo, CodigoUsuarioDePunto(p.Codigo, gConfiguracion.codReservEje));
+      perfil.push_back(pp);
+    }
+    if (!perfil.empty()) std::qsort(perfil.data(), perfil.size(), sizeof(PuntoPerfil), CompararPuntoPerfil);
+    std::string longitudinal;
+    char linea[kLongitudLineaDatos];
+    for (const PuntoPerfil& pp : perfil)
+      if (FormatearLineaDatos(kDatosPerfil, &pp, linea)) longitudinal += linea;
+    // The three files change together: a profile that cannot be written
+    // gives the alignment and the grade line their old contents back.
+    if (!plat::WriteFileAtomically(rutaLongitudinal_, longitudinal)) {
+      Restaurar(eje);
+      if (!rutaRasante_.empty()) Restaurar(rasante);
+      MensajeError(ObtenerMensaje(1, 8, 116));
       return 0;
     }
-    escritas.push_back(pk);
-    eje += linea;
-    std::snprintf(linea, sizeof linea, "%0.3lf %0.3lf 0.000 0.000 0.000\n", s, p.Z);
-    rasante += linea;
-    PuntoPerfil pp;
-    pp.PK = s;
-    pp.Cota = p.Z;
-    plat::CopyBounded(pp.Codigo, sizeof pp.Codigo, CodigoUsuarioDePunto(p.Codigo, gConfiguracion.codReservEje));
-    perfil.push_back(pp);
   }
-  if (!perfil.empty()) std::qsort(perfil.data(), perfil.size(), sizeof(PuntoPerfil), CompararPuntoPerfil);
-  std::string longitudinal;
-  char lineaPerfil[kLongitudLineaDatos];
-  for (const PuntoPerfil& pp : perfil)
-    if (FormatearLineaDatos(kDatosPerfil, &pp, lineaPerfil)) longitudinal += lineaPerfil;
-
-  // Each file is replaced whole; when one fails the ones already written
-  // get their old contents back, so the set stays as it was.
-  std::vector<Anterior> hechos;
-  auto escribir = [&](const std::string& ruta, const std::string& contenido, int grupo, int indice) {
-    Anterior a = Guardar(ruta);
-    if (plat::WriteFileAtomically(ruta, contenido)) {
-      hechos.push_back(std::move(a));
-      return true;
-    }
-    for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) Restaurar(*it);
-    MensajeError(ObtenerMensaje(1, grupo, indice));
-    return false;
-  };
-  if (!rutaRasante_.empty() && !escribir(rutaRasante_, rasante, 9, 16)) return 0;
-  if (!rutaLongitudinal_.empty() && !escribir(rutaLongitudinal_, longitudinal, 8, 76)) return 0;
-  if (!escribir(rutaEje_, eje, 8, 76)) return 0;
-  pk_ = n >= 2 ? s : 0.0;
+  pk_ = n >= 2 ? escritas.pkFinal : 0.0;
   return 1;
 }
 

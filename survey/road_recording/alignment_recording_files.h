@@ -40,8 +40,8 @@ class GrabacionEje {
   int GrabarPunto(const char* nombre, const char* codigoUsuario, const PosicionGPS& posicion);
   // Composes the alignment (straights through the points; under two points
   // it is empty), the grade line and the profile from the job's points and
-  // writes each whole. 0 after (1,7,4), (1,9,16) or (1,8,76) with every
-  // old file kept.
+  // writes each whole. 0 after (1,7,4), (1,9,16), (1,8,76) or (1,8,116)
+  // with every old file kept.
   int GenerarFicheros();
   // Undoes the last point of the points file when it is an alignment
   // point, then writes the files again. 0 when nothing was undone.

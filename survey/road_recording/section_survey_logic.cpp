@@ -21,6 +21,7 @@
 #include "shell/message_format.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
+#include "survey/measure/next_point_number.h"
 
 namespace {
 
@@ -120,18 +121,6 @@ CodigosTransversal CodigosPuntoTransversal(const char* reservado, const char* se
   return c;
 }
 
-long SiguienteNumeroPuntoTransversal(const char* rutaPuntos) {
-  CVectorBloques<RegistroPunto> puntos(128);
-  if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
-    MensajeError(ObtenerMensaje(1, 7, 4));
-    return 0;
-  }
-  if (puntos.Numero() == 0) return 1;
-  long maximo = -32768;
-  for (int i = 0; i < puntos.Numero(); ++i) maximo = std::max(maximo, std::atol(puntos[i].Nombre));
-  return maximo + 1;
-}
-
 bool MismosPuntosTransversal(const PuntosTransversal& a, const PuntosTransversal& b) {
   if (a.Numero() != b.Numero()) return false;
   for (int i = 0; i < a.Numero(); ++i)
@@ -149,7 +138,7 @@ int LevantamientoTransversal::Preparar(const char* rutaEje, const char* rutaSecc
   plat::CopyBounded(rutaPuntos_, sizeof rutaPuntos_, rutaPuntos ? rutaPuntos : "");
   NombreDeRuta(seccion_, rutaSecciones_);
   QuitarExtension(seccion_);
-  numero_ = SiguienteNumeroPuntoTransversal(rutaPuntos_);
+  numero_ = SiguienteNumeroFichero(rutaPuntos_);
   tolerancia_ = tolerancia;
   pedirCodigo_ = pedirCodigo;
   plat::CopyBounded(rutaReferencia_, sizeof rutaReferencia_, rutaReferencia ? rutaReferencia : "");

@@ -56,10 +56,6 @@ struct CodigosTransversal {
 CodigosTransversal CodigosPuntoTransversal(const char* reservado, const char* seccion, double pk, const char* codigo,
                                            bool primero);
 
-// 1 + the largest number among the points' names (names that are no
-// number count as 0); 1 without points; 0 after (1,7,4) when unreadable.
-long SiguienteNumeroPuntoTransversal(const char* rutaPuntos);
-
 // Same count, and for each index equal station, offset and elevation and
 // codes equal without case.
 bool MismosPuntosTransversal(const PuntosTransversal& a, const PuntosTransversal& b);

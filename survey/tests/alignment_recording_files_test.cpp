@@ -133,9 +133,19 @@ TEST_F(GrabacionDeEje, AFailedWriteKeepsEveryOldFile) {
   EXPECT_EQ(root_.Read(kRasante), rasante);
   EXPECT_EQ(root_.Read(kPerfil), perfil);
 
-  // An unreadable points file writes nothing.
+  // The profile last of all: the alignment and grade line go back.
   std::filesystem::remove(root_.Real(kEje));
   root_.Write(kEje, eje);
+  std::filesystem::remove(root_.Real(kPerfil));
+  std::filesystem::create_directories(root_.Real(kPerfil));
+  plat::ClearRecordedMessageBoxes();
+  EXPECT_EQ(g.GenerarFicheros(), 0);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{M(1, 8, 116)});
+  EXPECT_EQ(root_.Read(kEje), eje);
+  EXPECT_EQ(root_.Read(kRasante), rasante);
+  std::filesystem::remove(root_.Real(kPerfil));
+
+  // An unreadable points file writes nothing.
   plat::ClearRecordedMessageBoxes();
   {
     plat::testing::UnreadableFile bloqueo(root_, kPuntos);

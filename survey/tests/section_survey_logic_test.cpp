@@ -261,21 +261,4 @@ TEST_F(LevantamientoSecciones, ACodeWithBlanksIsRefused) {
   EXPECT_EQ(t.Numero(), 8);
 }
 
-TEST_F(LevantamientoSecciones, NumberingFollowsThePointsFile) {
-  struct Caso {
-    const char* contenido;
-    long numero;
-  } casos[] = {{"", 1}, {"7 0 0 0 A\nB2 0 0 0 A\n12x 0 0 0 A\n-3 0 0 0 A\n", 13}, {"A 0 0 0 X\n", 1}};
-  for (const Caso& c : casos) {
-    root_.Write(kPuntos, c.contenido);
-    EXPECT_EQ(SiguienteNumeroPuntoTransversal(kPuntos), c.numero) << c.contenido;
-  }
-  EXPECT_EQ(Boxes(), std::vector<std::string>{});
-  {
-    plat::testing::UnreadableFile bloqueo(root_, kPuntos);
-    EXPECT_EQ(SiguienteNumeroPuntoTransversal(kPuntos), 0);
-  }
-  EXPECT_EQ(Boxes(), std::vector<std::string>{M(1, 7, 4)});
-}
-
 }  // namespace
