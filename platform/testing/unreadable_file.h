@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,13 @@ class UnreadableFile {
       ::setfsuid(65534);
       dropped_ = true;
     }
+    FILE* f = std::fopen(file_.c_str(), "rb");
+    effective_ = f == nullptr;
+    if (f) std::fclose(f);
   }
+  // False where the file stayed readable (a root without the right to take
+  // another identity): tests then skip.
+  bool Effective() const { return effective_; }
   ~UnreadableFile() {
     if (dropped_) ::setfsuid(0);
     ::chmod(file_.c_str(), mode_);
@@ -47,6 +54,7 @@ class UnreadableFile {
   std::string file_;
   mode_t mode_ = 0644;
   bool dropped_ = false;
+  bool effective_ = false;
   std::vector<std::pair<std::string, mode_t>> folders_;
 };
 

@@ -188,6 +188,7 @@ TEST_F(Datos, ASectionPointIsNotInsertedIntoAFileThatCannotBeRead) {
   t.PK = 15;
   {
     plat::testing::UnreadableFile bloqueo(root_, secciones);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
     EXPECT_EQ(InsertarRegistroOrdenado(secciones, kDatosTransversal, sizeof t, &t, CompararPuntosTransversal), 0);
   }
   EXPECT_EQ(root_.Read(secciones), original);

@@ -223,6 +223,7 @@ TEST_F(Secciones, ReplacingASectionKeepsTheOthersAndNeverAFileItCouldNotRead) {
   raiz_.Write(ruta, original);
   {
     plat::testing::UnreadableFile bloqueo(raiz_, ruta);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
     CTransversales t;
     EXPECT_EQ(t.LeerFicheroComprobado(ruta), -1);
     EXPECT_EQ(t.ReemplazarTransversal(nuevos, 20, ruta), 0);

@@ -149,6 +149,7 @@ TEST_F(GrabacionDeEje, AFailedWriteKeepsEveryOldFile) {
   plat::ClearRecordedMessageBoxes();
   {
     plat::testing::UnreadableFile bloqueo(root_, kPuntos);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
     EXPECT_EQ(g.GenerarFicheros(), 0);
   }
   EXPECT_EQ(Boxes(), std::vector<std::string>{M(1, 7, 4)});

@@ -110,6 +110,7 @@ TEST_F(EstacionesTransversales, AReferenceThatCannotBeReadOrKeepsNoStationStarts
     int r = 0;
     if (c.bloqueada) {
       plat::testing::UnreadableFile bloqueo(root_, c.ruta);
+      if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
       r = ListaDeReferencia(l, c.ruta, 0, 200, 200, 1, 1);
     } else {
       r = ListaDeReferencia(l, c.ruta, 0, 200, 200, 1, 1);

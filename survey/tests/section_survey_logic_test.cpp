@@ -203,6 +203,7 @@ TEST_F(LevantamientoSecciones, AnUnreadableSectionFileIsLeftUntouched) {
   ASSERT_EQ(t.GrabarPunto(En(500003, 4400010, 100.4), "", r, dibujo), 1);
   {
     plat::testing::UnreadableFile bloqueo(root_, kSecciones);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
     EXPECT_EQ(t.CambiarPK(1), 0);
   }
   EXPECT_EQ(root_.Read(kSecciones), kSeccionesCrlf);
