@@ -8,6 +8,8 @@
 #include "gnss/receiver_services.h"
 #include "gnss/working_values.h"
 #include "platform/testing/unreadable_file.h"
+#include "project/job_components.h"
+#include "project/job_file.h"
 #include "project/tests/project_fixture.h"
 
 namespace {
@@ -90,6 +92,21 @@ TEST_F(GrabacionDeEje, ThreePointsGiveTheAlignmentGradeLineAndProfile) {
   EXPECT_DOUBLE_EQ(otra.PK(), 200);
   EXPECT_DOUBLE_EQ(otra.UltimoX(), 100);
   EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// Made current, the alignment and the outputs chosen become the job's.
+TEST_F(GrabacionDeEje, TheChosenFilesBecomeTheJobs) {
+  ASSERT_EQ(CrearFicheroProyecto(gFicheroProyecto, kProyectoGPS), 1);
+  GrabacionEje g;
+  ASSERT_EQ(g.FijarFicheros(kEje, kPuntos, false, true, true), 1);
+  EXPECT_EQ(g.RutaRasante(), "");
+  EXPECT_EQ(g.RutaLongitudinal(), kPerfil);
+  char ruta[256];
+  ASSERT_EQ(ObtenerFicheroProyecto(ruta, kComponenteEje, gFicheroProyecto), 1);
+  EXPECT_STREQ(ruta, kEje);
+  EXPECT_EQ(ObtenerFicheroProyecto(ruta, kComponenteRasante, gFicheroProyecto), 0);
+  ASSERT_EQ(ObtenerFicheroProyecto(ruta, kComponenteLongitudinal, gFicheroProyecto), 1);
+  EXPECT_STREQ(ruta, kPerfil);
 }
 
 TEST_F(GrabacionDeEje, OnePointGivesAnEmptyAlignment) {
