@@ -48,7 +48,8 @@ bool Escribir(const char* ruta, const std::string& contenido) {
 
 int InsertarTransversal(const char* ruta, const void* registro, ComparacionRegistros comparar) {
   CTransversales set;
-  set.LeerFichero(ruta);
+  // A file that cannot be read would be replaced by the new point alone.
+  if (set.LeerFicheroComprobado(ruta) < 0) return 0;
   if (set.Puntos().Anadir(*static_cast<const PuntoTransversal*>(registro)) < 0) return 0;
   if (comparar) {
     PuntoTransversal* p = set.Puntos().Contiguo();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/fields.h"
@@ -28,6 +29,12 @@ std::string NombreBase(const char* ruta) {
   NombreDeRuta(b, b);
   QuitarExtension(b);
   return b;
+}
+
+// Folded as the case-insensitive comparisons fold.
+std::string Minusculas(std::string t) {
+  for (char& ch : t) ch = static_cast<char>(plat::ToLower1252(static_cast<unsigned char>(ch)));
+  return t;
 }
 
 std::string Recortado(const std::string& t) {
@@ -277,8 +284,17 @@ void CrearLineasDeFichero(ListaCodigos codigos, const ListaPuntos& puntos, Lista
     std::snprintf(nombre, sizeof nombre, "%0.3lf", estaciones.Elemento(k));
     lineas.Anadir(NuevaLinea(nombre, base.c_str(), "", primero.Color));
   }
-  std::string codigo1, codigo2;
+  // The station a point names ("PK 1050"), looked up instead of formatted
+  // and compared for every station: the first station of that number wins.
   const char* palabra = ObtenerMensaje(0, 10, 40);
+  std::unordered_map<std::string, int> porTexto;
+  const int lineasUsadas = std::min(estaciones.Numero(), lineas.Numero());
+  for (int k = 0; k < lineasUsadas; ++k) {
+    char esperado[300];
+    std::snprintf(esperado, sizeof esperado, "%s %d", palabra, static_cast<int>(estaciones.Elemento(k)));
+    porTexto.emplace(Minusculas(esperado), k);
+  }
+  std::string codigo1, codigo2;
   for (int n = 0; n < puntos.Numero(); ++n) {
     const RegistroPunto& p = puntos.Elemento(n);
     PuntoCodificado pc;
@@ -293,15 +309,13 @@ void CrearLineasDeFichero(ListaCodigos codigos, const ListaPuntos& puntos, Lista
       pc.Codigo(2, c, sizeof c);
       codigo2 = c;
     }
-    for (int k = 0; k < estaciones.Numero() && k < lineas.Numero(); ++k) {
-      char esperado[300];
-      std::snprintf(esperado, sizeof esperado, "%s %d", palabra, static_cast<int>(estaciones.Elemento(k)));
-      if (!plat::EqualsNoCase(codigo2, esperado) || !plat::EqualsNoCase(codigo1, base)) continue;
-      std::snprintf(nombre, sizeof nombre, "%0.3lf", estaciones.Elemento(k));
-      if (plat::EqualsNoCase(lineas.Elemento(k).Nombre, nombre))
-        lineas.Elemento(k).AnadirPunto(p.X, p.Y, p.Z, primero.Nombre, codigo0.c_str(), false, false);
-      break;
-    }
+    if (!plat::EqualsNoCase(codigo1, base)) continue;
+    auto it = porTexto.find(Minusculas(codigo2));
+    if (it == porTexto.end()) continue;
+    const int k = it->second;
+    std::snprintf(nombre, sizeof nombre, "%0.3lf", estaciones.Elemento(k));
+    if (plat::EqualsNoCase(lineas.Elemento(k).Nombre, nombre))
+      lineas.Elemento(k).AnadirPunto(p.X, p.Y, p.Z, primero.Nombre, codigo0.c_str(), false, false);
   }
 }
 
@@ -345,10 +359,12 @@ void AgruparEjePorCodigo(ListaPuntos& salida, double& pk, const ListaPuntos& pun
   const char* reservado = gConfiguracion.codReservEje;
   std::string inicio = Formato(10, 31, reservado), fin = Formato(10, 32, reservado);
   std::string eje = NombreBase(rutaEje);
-  VectorEje registros;
-  if (!CargarEjeEnVector(&registros, rutaEje)) return;
   AnadirTramos(salida, puntos, reservado, inicio, fin, eje, false);
-  if (registros.Numero() > 0) pk = registros.Elemento(registros.Numero() - 1).PK;
+  // A new alignment has no file yet (or an empty one): its points are
+  // gathered all the same, from station 0.
+  VectorEje registros;
+  if (CargarEjeEnVector(&registros, rutaEje) && registros.Numero() > 0)
+    pk = registros.Elemento(registros.Numero() - 1).PK;
 }
 
 void FiltrarPuntosPorCodigo(ListaPuntos puntos, ListaPuntos& salida) {

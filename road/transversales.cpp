@@ -19,6 +19,18 @@ int CTransversales::LeerFichero(const char* ruta) {
   puntos_.Vaciar();
   std::string contenido;
   if (!ruta || !plat::ReadWholeFile(ruta, contenido)) return 0;
+  return LeerTexto(contenido);
+}
+
+int CTransversales::LeerFicheroComprobado(const char* ruta) {
+  puntos_.Vaciar();
+  std::string contenido;
+  if (!ruta || !*ruta) return -1;
+  if (!plat::ReadWholeFile(ruta, contenido)) return plat::FileExists(ruta) ? -1 : 0;
+  return LeerTexto(contenido);
+}
+
+int CTransversales::LeerTexto(const std::string& contenido) {
   std::size_t pos = 0;
   char linea[kLongitudLinea + 1];
   while (pos < contenido.size()) {

@@ -3,6 +3,7 @@
 // station then offset, with the optional station index of its file, and the
 // queries of the stake-out, survey and drawing screens over it.
 #include <cstdint>
+#include <string>
 
 #include "road/punto_transversal.h"
 #include "shell/block_vector.h"
@@ -33,6 +34,10 @@ class CTransversales {
   // Empties the points, then appends every readable line in file order; the
   // number of points (0 when the file cannot be opened).
   int LeerFichero(const char* ruta);
+  // The same, but -1 (no points) when a file that is there cannot be read,
+  // so that a rewrite never replaces sections it did not see; a missing
+  // file reads as empty.
+  int LeerFicheroComprobado(const char* ruta);
   // Rewrites the file whole with every point in set order; 1, or 0 with the
   // previous file kept.
   int GrabarFichero(const char* ruta);
@@ -52,6 +57,9 @@ class CTransversales {
   double PKDeIndice(int i);
   int NumeroTransversales() const { return indice_.Numero(); }
   int ExtraerTransversal(double pk, CTransversales& destino) const;
+  // Puts the points in place of the file's section at their station (or
+  // pk when there are none), rewrites the file and its index. 0 with the
+  // file untouched when it cannot be read or written.
   int ReemplazarTransversal(const CVectorBloques<PuntoTransversal>& nuevos, double pk, const char* ruta);
 
   int ExistePK(double pk) const;
@@ -80,6 +88,7 @@ class CTransversales {
                           double pk, const char* codigo, int lado, int& interpolada, TextosTransversal* textos) const;
 
  private:
+  int LeerTexto(const std::string& contenido);
   int Anterior(double pk, double& anterior, TextosTransversal* textos, bool exacto) const;
   int Siguiente(double pk, double& siguiente, TextosTransversal* textos, bool exacto) const;
 

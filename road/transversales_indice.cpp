@@ -177,7 +177,7 @@ int CTransversales::ExtraerTransversal(double pk, CTransversales& destino) const
 }
 
 int CTransversales::ReemplazarTransversal(const CVectorBloques<PuntoTransversal>& nuevos, double pk, const char* ruta) {
-  LeerFichero(ruta);
+  if (LeerFicheroComprobado(ruta) < 0) return 0;
   const double s = nuevos.Numero() > 0 ? nuevos[0].PK : pk;
   CVectorBloques<PuntoTransversal> resto(128);
   for (int i = 0; i < puntos_.Numero(); ++i)

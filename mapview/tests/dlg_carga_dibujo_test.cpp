@@ -535,16 +535,16 @@ TEST(CargaDibujo, TheCurrentSectionFileAndItsReservedCodePoints) {
       {"kind 4 with 2", {2, 4}, 0, "TPT,Mod,PK 1100", 2, 0, false},
       {"the skip flag", {2, 4}, 1, "TPT,Mod,PK 1100", 0, 0, false},
       {"kind 14, last point inside", {4, 14}, 0, "TPT,Mod,PK 1100", 0, 4, true},
-      {"kind 14, last point ending", {4, 14}, 0, "TPT_FIN,Mod,PK 1100", 0, 4, false},
+      {"kind 14, last point ending", {4, 14}, 0, "TPT F,Mod,PK 1100", 0, 4, false},
       {"kind 14 without kind 4", {14}, 0, "TPT,Mod,PK 1100", 0, 0, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     prueba::Trabajo t(e.Raiz());
     t.ConEje(fixture::EjeCompleto().registros);
-    t.ConPuntos({prueba::Punto("S1", 500100, 4400100, 10, "TPT_INI,Mod,PK 1050"),
+    t.ConPuntos({prueba::Punto("S1", 500100, 4400100, 10, "TPT I,Mod,PK 1050"),
                  prueba::Punto("S2", 500110, 4400110, 11, "TPT,Mod,PK 1050"),
-                 prueba::Punto("S3", 500120, 4400120, 12, "TPT_INI,Mod,PK 1100"),
+                 prueba::Punto("S3", 500120, 4400120, 12, "TPT I,Mod,PK 1100"),
                  prueba::Punto("X", 500200, 4400200, 13, "OTRO"),
                  prueba::Punto("S4", 500130, 4400130, 14, c.ultimoCodigo)});
     t.ConCodigos({prueba::Codigo("TPT", kCodigoLinea, "secciones", 7, "seccion")}, {});

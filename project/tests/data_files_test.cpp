@@ -11,6 +11,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "platform/testing/unreadable_file.h"
 #include "platform/testing/write_faults.h"
 #include "project/data_files.h"
 #include "project/drawing_list.h"
@@ -175,6 +176,22 @@ TEST_F(Datos, AFailedRewriteKeepsTheFileByteForByte) {
   while (FindNextFile(h, &d));
   FindClose(h);
   EXPECT_EQ(ficheros, 1);
+}
+
+// A section point inserted into a file that cannot be read would leave the
+// file holding that point alone: the insert is refused and the file kept.
+TEST_F(Datos, ASectionPointIsNotInsertedIntoAFileThatCannotBeRead) {
+  const char* secciones = "\\Msl\\Obra\\S.tra";
+  const std::string original = "10 0 99 EJE\r\n20 -5 100 BORDE\r\n";
+  root_.Write(secciones, original);
+  PuntoTransversal t;
+  t.PK = 15;
+  {
+    plat::testing::UnreadableFile bloqueo(root_, secciones);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
+    EXPECT_EQ(InsertarRegistroOrdenado(secciones, kDatosTransversal, sizeof t, &t, CompararPuntosTransversal), 0);
+  }
+  EXPECT_EQ(root_.Read(secciones), original);
 }
 
 TEST_F(Datos, FieldReaderAndPlainFileOperations) {

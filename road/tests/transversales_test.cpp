@@ -5,6 +5,7 @@
 
 #include "platform/core/files.h"
 #include "platform/testing/temp_root.h"
+#include "platform/testing/unreadable_file.h"
 #include "road/normalizacion_transversales.h"
 #include "road/transversales.h"
 #include "shell/message_catalogue.h"
@@ -207,6 +208,41 @@ TEST_F(Secciones, NormalisationWriteFailureKeepsTheFile) {
   OrdenarFicheroTransversales(ruta);
   EXPECT_EQ(raiz_.Read(ruta), entrada);
   EXPECT_EQ(ComprobarCodigosTransversal(ruta), 1);
+}
+
+// A section put in place of the file's own at its station: the others stay,
+// a missing file starts anew, and a file that cannot be read is never
+// replaced by the new section alone.
+TEST_F(Secciones, ReplacingASectionKeepsTheOthersAndNeverAFileItCouldNotRead) {
+  const char* ruta = "\\Transversales\\r.tra";
+  const std::string original = "  10.000   -5.000   99.000 A\r\n  20.000   -4.000   98.000 A\r\n  20.000    4.000   98.500 B\r\n";
+  CVectorBloques<PuntoTransversal> nuevos(128);
+  nuevos.Anadir(P(20.0004, 3, 97));
+  nuevos.Anadir(P(20.0004, -2, 96));
+
+  raiz_.Write(ruta, original);
+  {
+    plat::testing::UnreadableFile bloqueo(raiz_, ruta);
+    if (!bloqueo.Effective()) GTEST_SKIP() << "the file stays readable here";
+    CTransversales t;
+    EXPECT_EQ(t.LeerFicheroComprobado(ruta), -1);
+    EXPECT_EQ(t.ReemplazarTransversal(nuevos, 20, ruta), 0);
+  }
+  EXPECT_EQ(raiz_.Read(ruta), original);
+  EXPECT_FALSE(plat::FileExists("\\Transversales\\r.bin"));
+
+  CTransversales t;
+  ASSERT_EQ(t.ReemplazarTransversal(nuevos, 20, ruta), 1);
+  EXPECT_EQ(raiz_.Read(ruta), "  10.000   -5.000   99.000 A\n  20.000   -2.000   96.000 \n  20.000    3.000   97.000 \n");
+  EXPECT_EQ(t.NumeroTransversales(), 2);
+  // No points: the station's section goes.
+  ASSERT_EQ(t.ReemplazarTransversal(CVectorBloques<PuntoTransversal>(128), 20.0004, ruta), 1);
+  EXPECT_EQ(raiz_.Read(ruta), "  10.000   -5.000   99.000 A\n");
+
+  const char* nueva = "\\Transversales\\nueva.tra";
+  EXPECT_EQ(t.LeerFicheroComprobado(nueva), 0);
+  ASSERT_EQ(t.ReemplazarTransversal(nuevos, 20, nueva), 1);
+  EXPECT_EQ(raiz_.Read(nueva), "  20.000   -2.000   96.000 \n  20.000    3.000   97.000 \n");
 }
 
 }  // namespace
