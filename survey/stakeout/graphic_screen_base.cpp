@@ -1,6 +1,7 @@
 #include "survey/stakeout/graphic_screen_base.h"
 
 #include "mapview/barra_botones.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/window.h"
 #include "survey/stakeout/graphic_screen_layout.h"
 #include "survey/stakeout/guidance.h"
@@ -10,7 +11,9 @@ CDlgGraficoBase::CDlgGraficoBase(CWnd* padre)
       m_objetivo(kSinValorReplanteo, kSinValorReplanteo, kSinValorReplanteo),
       m_posicion(kSinValorReplanteo, kSinValorReplanteo, kSinValorReplanteo) {}
 
-CDlgGraficoBase::~CDlgGraficoBase() = default;
+CDlgGraficoBase::~CDlgGraficoBase() {
+  if (fuenteEstado_) ::DeleteObject(fuenteEstado_);
+}
 
 void CDlgGraficoBase::Disponer(int arriba, int abajo, int lineas) {
   const DisposicionGrafica d =
@@ -28,7 +31,11 @@ void CDlgGraficoBase::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgGraficoBase::OnInitDialog() {
   CDlgBase::OnInitDialog();
-  FijarFuenteControl(kIdEstado);
+  // The screen's 18-pixel font needs 19 pixels a line; the status lines
+  // have 18.
+  if (!fuenteEstado_) fuenteEstado_ = ::CreateFont(16, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 32, "Arial");
+  if (m_controlEstado.m_hWnd)
+    ::SendMessage(m_controlEstado.m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(fuenteEstado_), TRUE);
   if (!IsRectEmpty(&m_rectEstado) && m_controlEstado.m_hWnd) {
     const RECT& r = m_rectEstado;
     ::SetWindowPos(m_controlEstado.m_hWnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,

@@ -47,4 +47,7 @@ class CDlgGraficoBase : public CDlgBase {
   RECT m_rectEstado{0, 0, 0, 0};
   CVistaMapa m_vista;
   CStatic m_controlEstado;
+
+ private:
+  HFONT fuenteEstado_ = nullptr;
 };
