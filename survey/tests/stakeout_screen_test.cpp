@@ -80,4 +80,26 @@ TEST_F(ReplanteoInterseccion, ParallelLinesAreRefused) {
   EXPECT_EQ(Cajas(), std::vector<std::string>{M(1, 3, 146)});
 }
 
+TEST_F(ReplanteoInterseccion, NeighbourStationsInListOrder) {
+  CDlgReplanteo dlg(nullptr);
+  struct Caso {
+    std::vector<double> lista;
+    double desde;
+    int direccion, hay;
+    double esperada;
+  } casos[] = {
+      {{0, 20, 40}, 20, 1, 1, 40},     {{0, 20, 40}, 20, 0, 1, 0},      {{0, 20, 40}, 40, 1, 0, 0},
+      {{0, 20, 40}, 0.0005, 0, 0, 0},  {{0, 20, 20.0005, 40}, 20, 1, 1, 40},
+      {{40, 20, 0}, 20, 1, 1, 0},  // a list that runs down
+      {{}, 5, 1, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    dlg.m_listaPK.Vaciar();
+    for (double v : c.lista) dlg.m_listaPK.Anadir(v);
+    double pk = -7;
+    EXPECT_EQ(dlg.PKVecino(pk, c.desde, c.direccion), c.hay) << c.desde << " " << c.direccion;
+    EXPECT_EQ(pk, c.hay ? c.esperada : -7) << c.desde << " " << c.direccion;
+  }
+}
+
 }  // namespace
