@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/automation/automation.h"
+#include "platform/testing/popup_layout.h"
 #include "platform/testing/screen_layout.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
@@ -78,6 +79,27 @@ TEST_F(ReplanteoInterseccion, ParallelLinesAreRefused) {
   a::QueueMessageBoxAnswer(IDOK);
   EXPECT_EQ(dlg.Iniciar({0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}), 0);
   EXPECT_EQ(Cajas(), std::vector<std::string>{M(1, 3, 146)});
+}
+
+TEST_F(ReplanteoInterseccion, TheTitleMenuHoldsTheCommonEntriesAndTheSurveyScreenWaitsForItsHook) {
+  gConfiguracion.RepInterLModGrCer = 4;
+  CDlgReplanteoModoInterseccion dlg(nullptr);
+  ASSERT_EQ(Iniciar(dlg), 1);
+  Caminar(5000);
+  a::Script s;
+  s.Advance(1200).ClickAt(38, 10);
+  s.Do(
+      [] {
+        EXPECT_EQ(a::PopupEntries(), (std::vector<std::string>{M(0, 9, 5), " " + M(1, 2, 34), M(0, 9, 8), M(0, 9, 9),
+                                                               M(0, 9, 7)}));
+        EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
+      },
+      a::Script::Kind::Popup);
+  s.ChoosePopup(M(0, 9, 7)).AnswerBox(IDOK, M(0, 11, 1));
+  s.Close();
+  a::Run(std::move(s));
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
 TEST_F(ReplanteoInterseccion, NeighbourStationsInListOrder) {
