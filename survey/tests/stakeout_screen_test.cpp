@@ -102,6 +102,29 @@ TEST_F(ReplanteoInterseccion, TheTitleMenuHoldsTheCommonEntriesAndTheSurveyScree
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
+TEST_F(ReplanteoInterseccion, TheNearViewToggleIsSavedAndTheStoreKeyStores) {
+  gConfiguracion.RepInterLModGrCer = 4096;
+  gConfiguracion.TeclaRapida = 0x70;
+  CDlgReplanteoModoInterseccion dlg(nullptr);
+  ASSERT_EQ(Iniciar(dlg), 1);
+  Caminar(100);
+  a::Script s;
+  s.Advance(1200).Advance(600).Do([&] {
+    EXPECT_EQ(dlg.m_modoGrafico, 4096);
+    dlg.m_vista.PulsarBoton(515);
+    EXPECT_EQ(gConfiguracion.RepInterLModGrCer, 4);
+    EXPECT_EQ(dlg.m_modoGrafico, 4);
+    EXPECT_EQ(gModoTrabajoReplanteo.cercano, 4);
+  });
+  s.Advance(1000).PressKey(0x70).Advance(600).Do([&] {
+    EXPECT_NE(Leer(kResultados).find("_012_"), std::string::npos);
+  });
+  s.Close();
+  a::Run(std::move(s));
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
 TEST_F(ReplanteoInterseccion, NeighbourStationsInListOrder) {
   CDlgReplanteo dlg(nullptr);
   struct Caso {
