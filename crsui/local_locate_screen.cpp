@@ -213,6 +213,8 @@ void CDlgInsertarParLocal::Elegir() {
   EntradaCoordenadas e;
   e.titulo = ObtenerMensaje(1, 8, 130);
   e.permitirReceptor = 0;
+  // The offsets are what the locating finds: a receiver point is taken without them.
+  e.aplicarDesplazamientos = 0;
   if (PedirCoordenadas(e) != IDOK) return;
   const double v[3] = {e.x, e.y, e.z};
   for (int i = 0; i < 3; ++i) Coordenada(this, kIdLocal + i, v[i]);

@@ -1,15 +1,18 @@
 #pragma once
 // The coordinate-entry dialog that asks for a point by name and X, Y, Z. The
-// stake-out screens install it; until one is installed asking shows
+// program installs the survey's dialog; until one is installed asking shows
 // (0,11,1) and is answered as cancelled.
 #include <cstddef>
 
 struct EntradaCoordenadas {
   const char* titulo = "";
   char nombre[256] = "";
-  char fuente[64] = "";  // where a point without a name came from (typed, the receiver...)
-  double x = 0.0, y = 0.0, z = 0.0;  // preset in, the entered point out
-  int permitirReceptor = 0;          // 0: the point cannot be taken from the receiver
+  char fuente[256] = "";  // where a point without a name came from (typed, the receiver...)
+  double x = 0.0, y = 0.0, z = 0.0;  // preset in (0, 0, 0: none), the entered point out
+  // 0: the entry's receiver bar stays still; the position can still be taken.
+  int permitirReceptor = 1;
+  // Applied to a position taken from the receiver.
+  int aplicarSistemaLocal = 1, aplicarDesplazamientos = 1;
 };
 
 // IDOK with the point filled, IDCANCEL.

@@ -113,6 +113,7 @@ void CDlgModoTrabajo::CambioNumerico() {
 void CDlgModoTrabajo::ElegirPunto() {
   EntradaCoordenadas punto;
   punto.titulo = ObtenerMensaje(1, 6, 19);
+  punto.permitirReceptor = 0;
   if (PedirCoordenadas(punto) != IDOK) return;
   plat::CopyBounded(referencia_.nombre, sizeof referencia_.nombre, punto.nombre);
   referencia_.x = punto.x;

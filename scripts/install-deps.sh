@@ -18,6 +18,8 @@ PACKAGES=(
   python3-ezdxf librecad-data  # DXF import tests: fixtures, coordinate oracle, real drawings
   cgi-mapserver  # test-only: the real WMS server the WMS client is tested against
   python3-sympy  # survey/tests/data/make_intersection_cases.py
+  python3-ephem  # survey/tests/data/make_sun_azimuth_cases.py
+  python3-shapely  # survey/tests/data/make_contour_cases.py
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

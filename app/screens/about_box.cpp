@@ -44,6 +44,8 @@ std::string FechaCompilacionATexto(const std::string& fecha) {
   return texto;
 }
 
+const char* FechaCompilacionPrograma() { return __DATE__; }
+
 std::string VersionDriverATexto(const std::string& version) {
   const std::size_t almohadilla = version.find('#');
   std::string texto = FechaCompilacionATexto(version.substr(0, almohadilla));
@@ -63,7 +65,7 @@ BOOL CDlgAcercaDe::OnInitDialog() {
   char texto[256];
   std::snprintf(texto, sizeof texto, "%s v.%s", TituloAplicacion(), kVersionPrograma);
   FijarTextoControl(this, kIdPrograma, texto);
-  FijarTextoControl(this, kIdFecha, FechaCompilacionATexto(__DATE__).c_str());
+  FijarTextoControl(this, kIdFecha, FechaCompilacionATexto(FechaCompilacionPrograma()).c_str());
   char version[256] = "";
   GPSVersionDriver(version);
   FijarTextoControl(this, kIdDriver, VersionDriverATexto(version).c_str());

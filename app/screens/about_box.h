@@ -23,5 +23,8 @@ class CDlgAcercaDe : public CDlgBase {
 // A compiler date "Mmm dd yyyy" as "dd/m/yyyy" (the day's leading blank
 // kept, an unknown month 0); any other text as it stands.
 std::string FechaCompilacionATexto(const std::string& fecha);
+// The day this screen was compiled, as the compiler writes it: one place, so
+// a test built on another day compares with the same date.
+const char* FechaCompilacionPrograma();
 // The driver's "date#version" as the date converted and " v." version.
 std::string VersionDriverATexto(const std::string& version);

@@ -13,6 +13,7 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/job_crs_dialog.h"
+#include "gnss/coordinate_entry.h"
 #include "gnss/precision_warning.h"
 #include "mapview/dlg_capas_shape.h"
 #include "platform/automation/automation.h"
@@ -21,6 +22,9 @@
 #include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/contour_dialog.h"
+#include "survey/contour_picker.h"
+#include "survey/coordinate_entry_dialog.h"
 #include "survey/precision_warning_dialog.h"
 
 namespace {
@@ -109,6 +113,8 @@ void InstalarPantallasPrograma() {
   FijarObservacionesPuntoTabla([](const char* nombre) { MostrarVisorObservaciones(nombre, nullptr); });
   FijarSelectorSimboloTabla([](std::string& simbolo, std::string& fuente) { ElegirFuenteSimbolo(fuente, simbolo); });
   FijarAvisoPrecision(MostrarAvisoPrecision);
+  FijarEntradaCoordenadas(PedirCoordenadasDialogo);
+  FijarElegirContorno(ElegirContornoPuntos);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

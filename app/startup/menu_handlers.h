@@ -51,6 +51,8 @@
   X(MenuGirarPuntos)                  \
   X(MenuPuntosSobreEje)               \
   X(MenuCalculoPuntosEje)             \
+  X(MenuInterseccionRectaCirculo)     \
+  X(MenuInterseccionCirculos)         \
   X(MenuArbolCapas)                   \
   X(MenuArbolTransversales)           \
   X(MenuNuevoModificados)             \
@@ -108,8 +110,6 @@
   X(MenuPanelPosicion)                \
   X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \
-  X(MenuInterseccionRectaCirculo)     \
-  X(MenuInterseccionCirculos)         \
   X(MenuConfigurarBase)               \
   X(MenuConfigurarMovil)              \
   X(MenuConfigurarNtrip)              \

@@ -7,6 +7,7 @@
 #include "app/screens/program_screens.h"
 #include "app/tests/app_fixture.h"
 #include "app/tests/screen_fixture.h"
+#include "gnss/coordinate_entry.h"
 #include "gnss/observation_file.h"
 #include "platform/automation/automation.h"
 #include "platform/core/files.h"
@@ -15,6 +16,7 @@
 #include "project/point_selection_dialog.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/coordinate_entry_dialog.h"
 
 namespace {
 
@@ -148,6 +150,34 @@ TEST_F(PantallasDeTablas, TheProgramInstallsTheSymbolPickerAndTheObservationView
   }
   EXPECT_EQ(simbolo, "A");
   EXPECT_EQ(fuente, "DejaVu Sans");
+}
+
+// Every screen that asks for one point reaches the coordinate entry once
+// the program has installed it.
+class EntradaDelPrograma : public PantallaTest {
+ protected:
+  void TearDown() override {
+    FijarEntradaCoordenadas(nullptr);
+    PantallaTest::TearDown();
+  }
+};
+
+TEST_F(EntradaDelPrograma, TheProgramInstallsTheCoordinateEntry) {
+  Trabajo("Obra");
+  InstalarPantallasPrograma();
+  bool abierta = false;
+  a::Script s;
+  s.Do([&] { abierta = a::FindDialog(CDlgCoordenadas::kPlantilla) != nullptr; });
+  s.SetText(CDlgCoordenadas::kIdX, "1").SetText(CDlgCoordenadas::kIdY, "2").SetText(CDlgCoordenadas::kIdZ, "3");
+  s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDOK, 0); });
+  a::Run(std::move(s));
+  EntradaCoordenadas e;
+  EXPECT_EQ(PedirCoordenadas(e), IDOK);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(a::StepsLeft(), 0u);
+  EXPECT_DOUBLE_EQ(e.z, 3.0);
+  EXPECT_EQ(std::string(e.fuente), M(1, 1, 75));
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
 }
 
 }  // namespace

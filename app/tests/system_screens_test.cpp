@@ -285,7 +285,7 @@ TEST_F(SystemScreens, TheAboutBoxOffersTheReceiversOwnBoxOnlyWhenItCanShowOne) {
     a::Script s;
     s.Do([&] {
       EXPECT_EQ(a::Text(CDlgAcercaDe::kIdPrograma), std::string("Fieldora v.") + kVersionPrograma);
-      EXPECT_EQ(a::Text(CDlgAcercaDe::kIdFecha), FechaCompilacionATexto(__DATE__));
+      EXPECT_EQ(a::Text(CDlgAcercaDe::kIdFecha), FechaCompilacionATexto(FechaCompilacionPrograma()));
       EXPECT_EQ(a::Text(CDlgAcercaDe::kIdDriver), "13/10/2017 v.2.1");
       EXPECT_EQ(a::Text(CDlgAcercaDe::kIdSistema), plat::OsVersionText());
       EXPECT_EQ(a::IsVisible(CDlgAcercaDe::kIdReceptor), c.boton);
