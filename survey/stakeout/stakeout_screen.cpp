@@ -19,6 +19,8 @@
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/guidance_notices.h"
+#include "survey/stakeout/stakeout_view_state.h"
+#include "survey/stakeout/sun_azimuth.h"
 #include "survey/stakeout/survey_screen_hook.h"
 
 namespace {
@@ -140,7 +142,18 @@ void CDlgReplanteo::AnadirBotonesComunes(int conCercano, int conAjuste) {
 
 ReferenciasGuiado CDlgReplanteo::Referencias() const { return ReferenciasActuales(AcimutSol(), m_rumbo); }
 
-double CDlgReplanteo::AcimutSol() const { return 0.0; }
+double CDlgReplanteo::AcimutSol() const {
+  double a = 0.0;
+  LeerFechaHoraReceptor(&a, gVistaReplanteo);
+  return a;
+}
+
+void CDlgReplanteo::CopiarPosicionSol(const PosicionGPS& p) {
+  gVistaReplanteo.latitud = p.latitud;
+  gVistaReplanteo.longitud = p.longitud;
+  plat::CopyBounded(gVistaReplanteo.fecha, sizeof gVistaReplanteo.fecha, p.fecha);
+  plat::CopyBounded(gVistaReplanteo.hora, sizeof gVistaReplanteo.hora, p.hora);
+}
 
 void CDlgReplanteo::ActualizarRumbo() {
   if (m_conPuntoProyecto && m_posicion.Distancia(m_objetivo) <= gConfiguracion.RepDistMin) return;
@@ -148,6 +161,7 @@ void CDlgReplanteo::ActualizarRumbo() {
 }
 
 int CDlgReplanteo::CalcularDireccion() {
+  if (m_modoNumerico == kModoSol) CopiarPosicionSol(m_posicionGPS);
   std::string estado;
   if (::CalcularDireccion(m_direccion, estado, m_modoNumerico, m_posicion, m_objetivo, Referencias())) return 1;
   plat::CopyBounded(m_estado, sizeof m_estado, estado.c_str());

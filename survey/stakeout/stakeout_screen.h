@@ -62,6 +62,8 @@ class CDlgReplanteo : public CDlgGraficoBase {
   // The sun's azimuth at the rover (gons) for numeric mode 32; 0 (north)
   // while the receiver gives no date and time.
   double AcimutSol() const;
+  // The live position's place and moment, kept for the sun.
+  static void CopiarPosicionSol(const PosicionGPS& p);
 
   // Views.
   void PrepararModoGrafico();

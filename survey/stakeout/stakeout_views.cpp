@@ -72,7 +72,10 @@ void CDlgReplanteo::PrepararModoGrafico() {
     m_vista.FijarRotacionAutomatica(0);
   } else if (modo == kModoSol) {
     PosicionGPS p;
-    if (ObtenerPosicionGPS(p)) OrientarAlSol();
+    if (ObtenerPosicionGPS(p)) {
+      CopiarPosicionSol(p);
+      OrientarAlSol();
+    }
   } else if (modo == kModoReferencia) {
     m_vista.FijarRumboVista(NormalizarAngulo(AcimutEntrePuntos(m_objetivo, r.referencia)));
     m_vista.FijarRotacionAutomatica(0);

@@ -15,6 +15,7 @@
 #include "project/current_job.h"
 #include "shell/program_folders.h"
 #include "survey/stakeout/guidance_notices.h"
+#include "survey/stakeout/stakeout_view_state.h"
 #include "survey/tests/survey_fixture.h"
 
 class StakeoutTest : public SurveyTest {
@@ -44,6 +45,7 @@ class StakeoutTest : public SurveyTest {
     gPuntoReferenciaReplanteo = {"", -99999999.0, -99999999.0, -99999999.0};
     gUltimoPuntoReplanteado = {-99999999.0, -99999999.0, -99999999.0};
     gFicheroResultados[0] = '\0';
+    gVistaReplanteo = {0.0, 0.0, "", ""};
   }
   // The grid point of a latitude on the start meridian (feeds one fix).
   CPunto3D Rejilla(double latitudMinutos) {

@@ -8,6 +8,7 @@
 #include "mapview/entidad_dibujo.h"
 #include "platform/automation/automation.h"
 #include "platform/testing/screen_layout.h"
+#include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/graphic_screen_layout.h"
@@ -142,7 +143,14 @@ TEST_F(VistasReplanteo, TheSunTurnsTheMapAtMostEveryFiveMinutes) {
   Caminar(5000);
   DWORD primera = 0;
   a::Script s;
-  s.Advance(1200).Advance(600).Do([&] { primera = dlg.m_ultimoSol; });
+  s.Advance(1200).Advance(600).Do([&] {
+    primera = dlg.m_ultimoSol;
+    // Turned to the sun at the rover's place and moment, and guided by it.
+    const double sol = dlg.AcimutSol();
+    EXPECT_NE(sol, 0.0);
+    EXPECT_NEAR(dlg.m_vista.ObtenerRumboVista(), sol, 0.01);  // turned a moment before
+    EXPECT_NEAR(dlg.m_direccion, NormalizarAngulo(AcimutEntrePuntos(dlg.m_posicion, dlg.m_objetivo) - sol), 1e-6);
+  });
   s.Advance(200000).Do([&] { EXPECT_EQ(dlg.m_ultimoSol, primera); });
   s.Advance(110000).Do([&] {
     EXPECT_GT(dlg.m_ultimoSol - primera, 300000u);
