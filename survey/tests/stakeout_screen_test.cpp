@@ -9,6 +9,7 @@
 #include "platform/testing/popup_layout.h"
 #include "platform/testing/screen_layout.h"
 #include "shell/message_catalogue.h"
+#include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/line_intersection_mode.h"
 #include "survey/tests/stakeout_fixture.h"
@@ -122,6 +123,46 @@ TEST_F(ReplanteoInterseccion, TheNearViewToggleIsSavedAndTheStoreKeyStores) {
   s.Close();
   a::Run(std::move(s));
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+TEST_F(ReplanteoInterseccion, TheStatusTellsWhyThereIsNoGuidance) {
+  gConfiguracion.RepInterLModGrCer = 4;
+  struct Caso {
+    const char* nombre;
+    double lejos;
+    double hpMaximo;
+    bool conPosicion;
+    std::string estado;
+  } casos[] = {
+      {"no position", 0, 0.02, false, "(" + M(1, 4, 54) + ")\n" + M(1, 3, 110)},
+      {"target beyond 10 km", 10500, 0.02, true, "10000"},
+      {"precision not met", 0, 0.001, true, "(" + M(1, 4, 54) + ")\n" + M(1, 5, 123).substr(0, 10)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    gHpMaximo = c.hpMaximo;
+    CDlgReplanteoModoInterseccion dlg(nullptr);
+    const CPunto3D f(fin_.x + c.lejos, fin_.y, 651);
+    ASSERT_EQ(dlg.Iniciar({f.x - 10, f.y, 651}, {f.x + 10, f.y, 651}, {f.x, f.y - 10, 651}, {f.x, f.y + 10, 651}), 1);
+    if (c.conPosicion) Caminar(100);
+    else Objeto()->ReiniciarDatos();
+    a::Script s;
+    s.Advance(1200).Do([&] {
+      const std::string e = Estado(dlg);
+      EXPECT_NE(e.find(c.estado), std::string::npos) << e;
+      if (c.lejos > 0) {
+        char t[128];
+        FormatearMensaje(t, sizeof t, M(1, 3, 107).c_str(), {10000});
+        EXPECT_EQ(e, t);
+      }
+    });
+    s.Close();
+    a::Run(std::move(s));
+    dlg.DoModal();
+    Parar();
+  }
+  gHpMaximo = 0.02;
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
