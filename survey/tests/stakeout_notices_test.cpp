@@ -16,7 +16,9 @@
 #include "shell/program_folders.h"
 #include "shell/settings_record.h"
 #include "shell/testing/shipped_catalogue.h"
+#include "gnss/working_values.h"
 #include "survey/stakeout/guidance_notices.h"
+#include "survey/stakeout/stakeout_screen.h"
 
 namespace a = plat::automation;
 
@@ -99,6 +101,25 @@ TEST_F(AvisosGuiado, TheVoiceSaysBothPartsAtMostEveryTenSeconds) {
   a::Advance(1500);
   EsperarVozGuiado();
   EXPECT_EQ(Oido(), (std::vector<std::string>{"staked", "staked"}));
+}
+
+TEST_F(AvisosGuiado, TheVoiceSaysTheSidesTheTextShowsWhenTheLastStakedPointTurnsThem) {
+  gConfiguracion.VozReplanteo = 1;
+  gModoTrabajoReplanteo.numerico = 64;
+  gUltimoPuntoReplanteado = {100.0, 200.0, 0.0};  // due north of the rover
+  CDlgReplanteo dlg(nullptr);
+  dlg.m_posicion = CPunto3D(100, 100, 50);
+  dlg.m_objetivo = CPunto3D(103, 100, 50);
+  std::string texto;
+  dlg.GuiarPunto(texto);
+  a::Advance(1500);
+  EsperarVozGuiado();
+  EXPECT_EQ(texto.rfind(ObtenerMensaje(1, 4, 46), 0), 0u) << texto;  // left
+  const std::vector<std::string> dicho = Oido();
+  ASSERT_FALSE(dicho.empty());
+  EXPECT_EQ(dicho.front(), "left");
+  gModoTrabajoReplanteo = {8, 4096, 4096};
+  gUltimoPuntoReplanteado = {-99999999.0, -99999999.0, -99999999.0};
 }
 
 TEST(PalabrasGuiado, EachSpokenWordIsInTheLanguagesWordList) {
