@@ -8,6 +8,8 @@
 #include "mapview/entidad_dibujo.h"
 #include "platform/automation/automation.h"
 #include "platform/testing/screen_layout.h"
+#include "project/job_components.h"
+#include "project/job_file.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
@@ -159,6 +161,32 @@ TEST_F(VistasReplanteo, TheSunTurnsTheMapAtMostEveryFiveMinutes) {
   s.Close();
   a::Run(std::move(s));
   dlg.DoModal();
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+TEST_F(VistasReplanteo, HeadingTurnsTheMapUnlessTheJobHasImages) {
+  gConfiguracion.RepInterLModNum = 128;
+  gConfiguracion.RepInterLModGrCer = 4096;
+  for (bool imagenes : {false, true}) {
+    SCOPED_TRACE(imagenes);
+    if (imagenes) {
+      root_.Write("\\Msl\\obra\\orto.jpg", "");
+      ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\orto.jpg", kComponenteImagenes), 1);
+    }
+    CDlgReplanteoModoInterseccion dlg(nullptr);
+    ASSERT_EQ(Iniciar(dlg, fin_), 1);
+    EXPECT_EQ(dlg.m_conImagenes, imagenes ? 1 : 0);
+    Caminar(5000);
+    a::Script s;
+    s.Advance(1200).Advance(600).Do([&] {
+      EXPECT_EQ(dlg.m_vista.ObtenerRotacionAutomatica(), imagenes ? 0 : 1);
+      EXPECT_EQ(dlg.m_vista.ObtenerRumboVista(), 0.0);
+    });
+    s.Close();
+    a::Run(std::move(s));
+    dlg.DoModal();
+    Parar();
+  }
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
