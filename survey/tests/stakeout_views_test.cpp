@@ -221,3 +221,53 @@ TEST_F(VistasReplanteo, MapAndNearViewFitBothOrientationsAndLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen in the cross-section view over the job's two section files.
+class PantallaSeccion : public CDlgReplanteo {
+ public:
+  PantallaSeccion() : CDlgReplanteo(nullptr) {
+    m_modoGrafico = kVistaTransversal;
+    Disponer(22, 34, 3);
+    AnadirBotonCancelar();
+  }
+  BOOL OnInitDialog() override {
+    CDlgReplanteo::OnInitDialog();
+    IniciarPreparacionDiferida();
+    return TRUE;
+  }
+  void AnadirBotonesTira() override { AnadirBotonesComunes(0, 0); }
+};
+
+TEST_F(VistasReplanteo, TheSectionViewDrawsTheCurrentFileAndTheOthersInTheirColours) {
+  root_.Write("\\Msl\\obra\\a.tra", "100.000 -5.000 99.000 B\r\n100.000 0.000 99.100 EJE\r\n100.000 5.000 99.000 B\r\n");
+  root_.Write("\\Msl\\obra\\b.tra", "100.000 -5.000 98.000 B\r\n100.000 5.000 98.000 B\r\n");
+  ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\a.tra", kComponenteModificados), 1);
+  ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\b.tra", kComponenteModificados), 1);
+  PantallaSeccion dlg;
+  ASSERT_EQ(dlg.LeerTransversalesProyecto(), 1);
+  dlg.m_pkMovil = 100.0;
+  dlg.m_desplazamientoMovil = 2.0;
+  dlg.m_posicion = CPunto3D(0, 0, 99.05);
+  a::Script s;
+  s.Advance(1200).Do([&] {
+    CDibujo& d = dlg.m_vista.Dibujo();
+    ASSERT_NE(d.Capa(M(0, 9, 118).c_str()), nullptr);
+    EXPECT_EQ(d.Capa(M(0, 9, 118).c_str())->NumeroEntidades(), 2);
+    EXPECT_EQ(d.Capa(M(0, 9, 117).c_str())->NumeroEntidades(), 3);
+    EXPECT_EQ(d.Capa(M(0, 9, 119).c_str())->NumeroEntidades(), 1);
+    CCapaDibujo* otra = d.Capa(dlg.m_ficherosTransversales.Elemento(1).t);
+    ASSERT_NE(otra, nullptr);
+    ASSERT_EQ(otra->NumeroEntidades(), 1);
+    EXPECT_EQ(otra->Entidad(0)->Color(), static_cast<COLORREF>(0x6081));  // second file, second colour
+    EXPECT_EQ(d.Capa(dlg.m_ficherosTransversales.Elemento(0).t), nullptr);  // the current one is drawn in black
+  });
+  s.Close();
+  a::Run(std::move(s));
+  dlg.DoModal();
+  gFicheroTransversalesActual[0] = '\0';
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+}  // namespace
