@@ -34,18 +34,6 @@ bool ModeloConPantallasPropias(const char* m) {
 
 int EstadoRolActual() { return gRolReceptor == 1 ? GPSEstadoEnlaceMovil() : GPSEstadoEnlaceBase(); }
 
-int BitmapEnlace(int estado) {
-  switch (estado) {
-    case 0: return 837;
-    case 2: return 803;
-    case 4: return BitmapBotonReceptor();
-    case 5: return FotogramaEnlaceCable();
-    case 1:
-    case 3: return FotogramaEnlaceBluetooth();
-    default: return 805;
-  }
-}
-
 // The link-state picture at build time: the animations' first frames. The
 // settings screens' bar, never refreshed, takes any unknown state below 5
 // for one on its way.
@@ -305,6 +293,18 @@ void NumeroCorto(char* texto, double valor, double maximo, const double* minimo)
   } else {
     std::memcpy(texto, completo, 2);
     std::strcpy(texto + 2, "...");
+  }
+}
+
+int BitmapEnlace(int estado) {
+  switch (estado) {
+    case 0: return 837;
+    case 2: return 803;
+    case 4: return BitmapBotonReceptor();
+    case 5: return FotogramaEnlaceCable();
+    case 1:
+    case 3: return FotogramaEnlaceBluetooth();
+    default: return 805;
   }
 }
 

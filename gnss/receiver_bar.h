@@ -52,6 +52,9 @@ int BitmapBateriaMedicion(NivelBateria nivel);
 // Without a lower bound only the upper one is tested.
 void NumeroCorto(char* texto, double valor, double maximo, const double* minimo);
 
+// Link-state picture of a refresh: states on their way take the next
+// frame of their animation.
+int BitmapEnlace(int estado);
 // Role item picture for the link state of the working role.
 int IconoRolGPS(int estado);
 // Next frame of the cable and Bluetooth connecting animations.

@@ -13,11 +13,13 @@ double gVpMaximo = 0.04;
 int gSolucionesAceptadas = 1;
 double gDesfaseAntena = 0.0;
 char gNombreBase[64] = "-";
+int gPuntosGrabados = 0;
 ModoTrabajoReplanteo gModoTrabajoReplanteo{8, 4096, 4096};
 PuntoReferenciaReplanteo gPuntoReferenciaReplanteo{"", -99999999.0, -99999999.0, -99999999.0};
 PuntoReplanteado gUltimoPuntoReplanteado{-99999999.0, -99999999.0, -99999999.0};
 
 void IniciarValoresTrabajoGPS() {
+  gPuntosGrabados = 0;
   gPDOPMaximo = 30.0;
   gSatelitesMinimos = 4;
   gMascaraElevacion = 10;

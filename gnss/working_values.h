@@ -10,6 +10,8 @@ extern double gVpMaximo;
 extern int gSolucionesAceptadas;  // bit 1 fixed, 2 float, 4 DGPS, 8 autonomous
 extern double gDesfaseAntena;
 extern char gNombreBase[64];      // "-" when none
+// Points recorded by the measuring screens since the receiver started.
+extern int gPuntosGrabados;
 
 // The stake-out screen in use: its numeric, near and far display codes, the
 // reference point of numeric code 16 and the last staked point of code 64

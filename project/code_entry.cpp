@@ -133,7 +133,7 @@ CComboSufCodigos::CComboSufCodigos(CWnd* padre, int izquierda, int arriba, int d
     }
     const bool vertical = GetSystemMetrics(SM_CXSCREEN) < GetSystemMetrics(SM_CYSCREEN);
     if (vertical) derecha -= 9;
-    const int lado = vertical ? 20 : 25, ancho = vertical ? 55 : 70;
+    const int lado = vertical ? 20 : 25, ancho = vertical ? 58 : 70;
     const int alto = abajo - arriba;
     const int desplegado = 4 * alto + GetSystemMetrics(SM_CYHSCROLL);
     const DWORD estilo = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_AUTOHSCROLL;

@@ -1,5 +1,6 @@
 #include "app/screens/program_screens.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/exports/observation_viewer.h"
@@ -26,6 +27,9 @@
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
 #include "survey/precision_warning_dialog.h"
+#include "survey/road_editors/alignment_editor.h"
+#include "survey/road_editors/grade_line_editor.h"
+#include "survey/road_editors/simple_sections_screen.h"
 
 namespace {
 
@@ -115,6 +119,21 @@ void InstalarPantallasPrograma() {
   FijarAvisoPrecision(MostrarAvisoPrecision);
   FijarEntradaCoordenadas(PedirCoordenadasDialogo);
   FijarElegirContorno(ElegirContornoPuntos);
+  FijarEditorEjesTabla([](const char* ruta, int elemento, int modo) {
+    CDlgEdicionEjes dlg(nullptr);
+    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", ruta ? ruta : "");
+    dlg.elemento = elemento;
+    dlg.modo = modo;
+    dlg.DoModal();
+  });
+  FijarEditorRasanteTabla([](const char* ruta, int elemento, int modo) {
+    CDlgEdicionRasante dlg(nullptr);
+    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", ruta ? ruta : "");
+    dlg.elemento = elemento;
+    dlg.modo = modo;
+    dlg.DoModal();
+  });
+  FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

@@ -13,10 +13,10 @@
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
-#include "geodesy/job_crs_services.h"
 #include "crsui/local_system_apply_dialog.h"
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
+#include "geodesy/job_crs_services.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_forwarders.h"
@@ -37,16 +37,18 @@
 #include "project/reserved_codes_dialog.h"
 #include "shell/framework/options_screen.h"
 #include "shell/message_boxes.h"
-#include "shell/settings_record.h"
 #include "shell/message_catalogue.h"
+#include "shell/settings_record.h"
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
+#include "survey/measure/point_survey_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
+#include "survey/road_editors/taken_alignment_screen.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/translate_points_dialog.h"
 
@@ -105,6 +107,7 @@ void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(conte
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
+void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }
@@ -235,6 +238,16 @@ void MenuNuevoModificados(void*, int) { CDlgArbolCarpetas().NuevoFicheroModifica
 void MenuImportarModificados(void*, int) { CDlgArbolCarpetas().ImportarFicheroModificados(); }
 void MenuBorrarModificados(void*, int) { CDlgArbolCarpetas().BorrarFicheroModificados(); }
 void MenuSeccionSencilla(void*, int) { CDlgArbolCarpetas().GenerarSeccionSencilla(); }
+// The alignment's file, then the grade line's; both named, the screen that
+// takes the points writes them.
+void MenuTomarEje(void* contexto, int) {
+  char nombre[256] = "", eje[256] = "", rasante[256] = "";
+  if (!SeleccionarFichero(nombre, eje, "Ejes", "eje", CDlgSeleccionFichero::kModoGuardar, "", 0, "")) return;
+  if (!SeleccionarFichero(nombre, rasante, "Rasantes", "ras", CDlgSeleccionFichero::kModoGuardar, "", 0, "")) return;
+  CDlgTomarEje dlg(Principal(contexto));
+  dlg.FijarFicheros(eje, rasante);
+  dlg.DoModal();
+}
 
 // Every other command opens a screen of its own, not in this build yet.
 #define FIELDORA_SIN_PANTALLA(nombre) \

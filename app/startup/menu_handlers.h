@@ -59,7 +59,9 @@
   X(MenuImportarModificados)          \
   X(MenuBorrarModificados)            \
   X(MenuSeccionSencilla)              \
+  X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
+  X(MenuLevantamientoPuntos)          \
   X(MenuEstadoGPS)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
@@ -87,7 +89,6 @@
   X(MenuImportarPuntos)               \
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
-  X(MenuTomarEje)                     \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
@@ -119,7 +120,6 @@
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
   X(MenuAnadirLog)                    \
-  X(MenuLevantamientoPuntos)          \
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \

@@ -17,6 +17,8 @@
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 #include "survey/coordinate_entry_dialog.h"
+#include "survey/road_editors/alignment_editor.h"
+#include "survey/road_editors/grade_line_editor.h"
 
 namespace {
 
@@ -115,26 +117,36 @@ class PantallasDeTablas : public PantallaTest {
   void TearDown() override {
     FijarSelectorSimboloTabla(nullptr);
     FijarObservacionesPuntoTabla(nullptr);
+    FijarEditorEjesTabla(nullptr);
+    FijarEditorRasanteTabla(nullptr);
     gFicheroGPS[0] = '\0';
     PantallaTest::TearDown();
   }
 };
 
-TEST_F(PantallasDeTablas, TheProgramInstallsTheSymbolPickerAndTheObservationViewer) {
+TEST_F(PantallasDeTablas, TheProgramInstallsTheScreensTheTablesOpen) {
   Trabajo("Obra");
-  // An empty observation file: the viewer opens on it.
+  // An empty observation file: the viewer opens on it; empty alignment and
+  // grade-line files: their editors open on a new element.
   std::snprintf(gFicheroGPS, sizeof gFicheroGPS, "\\Msl\\Obra\\Obra.gps");
   root_.Write(gFicheroGPS, "");
+  root_.Write("\\Msl\\Obra\\Obra.eje", "");
+  root_.Write("\\Msl\\Obra\\Obra.ras", "");
   InstalarPantallasPrograma();
   struct Caso {
     const char* nombre;
     int plantilla;
     std::function<bool()> abrir;
+    std::string pregunta = "";  // asked when the screen is closed
   };
   std::string simbolo = "A", fuente = "DejaVu Sans";
   const Caso casos[] = {
       {"symbol picker", CDlgFuente::kPlantilla, [&] { return ElegirSimboloTabla(simbolo, fuente); }},
       {"observation viewer", CDlgExportar::kPlantilla, [] { return VerObservacionesPunto("7"); }},
+      {"alignment editor", CDlgEdicionEjes::kPlantilla,
+       [] { return EditarEjesTabla("\\Msl\\Obra\\Obra.eje", -1, 1); }, M(0, 9, 100)},
+      {"grade-line editor", CDlgEdicionRasante::kPlantilla,
+       [] { return EditarRasanteTabla("\\Msl\\Obra\\Obra.ras", -1, 1); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -142,6 +154,7 @@ TEST_F(PantallasDeTablas, TheProgramInstallsTheSymbolPickerAndTheObservationView
     bool abierta = false;
     a::Script s;
     s.Do([&] { abierta = a::FindDialog(c.plantilla) != nullptr; }).Close();
+    if (!c.pregunta.empty()) s.AnswerBox(IDYES, c.pregunta);
     a::Run(std::move(s));
     EXPECT_TRUE(c.abrir());
     EXPECT_TRUE(abierta);

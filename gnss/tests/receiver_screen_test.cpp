@@ -200,3 +200,77 @@ TEST_F(PantallaReceptor, TheScreenFitsBothOrientationsAndLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar as built, before its first refresh: the link item by the last
+// link state, 811 for one on its way.
+TEST_F(PantallaReceptor, TheLinkItemAtBuildFollowsTheLastState) {
+  struct Caso {
+    int estado, bitmap;
+  } casos[] = {{0, 837}, {1, 811}, {2, 803}, {3, 811}, {5, 836}, {6, 805}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.estado);
+    gEstadoEnlaceGPS = c.estado;
+    CDlgReceptorGPS dlg(nullptr);
+    int bitmap = 0;
+    a::Script s;
+    s.Do([&] {
+      bitmap = dlg.BitmapBotonBarra(kItemEnlace);
+      dlg.EndDialog(IDCANCEL);
+    });
+    a::Run(std::move(s));
+    dlg.DoModal();
+    EXPECT_EQ(bitmap, c.bitmap);
+    EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+  }
+}
+
+// With the internal receiver the role item shows 843 from the start and
+// its tap changes nothing: the screen stays, the role too.
+TEST_F(PantallaReceptor, TheInternalReceiversRoleItemIsInert) {
+  gReceptorInterno = 1;
+  driver_->interno = 1;
+  gRolReceptor = 1;
+  CDlgReceptorGPS dlg(nullptr);
+  int alConstruir = 0;
+  a::Script s;
+  s.Do([&] { alConstruir = dlg.BitmapBotonBarra(kItemRol); });
+  s.ClickAt(191 + 23, 320 - 70 + 34).Advance(100).Do([&] {
+    EXPECT_EQ(gRolReceptor, 1);
+    EXPECT_TRUE(dlg.TemporizadorActivo());
+    dlg.EndDialog(IDCANCEL);
+  });
+  a::Run(std::move(s));
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(alConstruir, 843);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+// The battery item shows the driver's text; it does nothing while the link
+// changes, and without a battery the refresh comes back with no box.
+TEST_F(PantallaReceptor, TheBatteryItemSpeaksOnlyWithASettledLinkAndABattery) {
+  gRolReceptor = 1;
+  driver_->estadoMovil = 2;
+  CDlgReceptorGPS dlg(nullptr);
+  const int x = 50 + 15, y = 320 - 70 + 35 + 15;
+  a::Script s;
+  s.Do([&] { Madrid(); }).Advance(600);
+  s.Do([&] { gEnlaceEnTransicion = 1; }).ClickAt(x, y).Advance(100);
+  s.Do([&] {
+    gEnlaceEnTransicion = 0;
+    Datos(8);
+  });
+  s.ClickAt(x, y).Advance(100).Do([&] { EXPECT_TRUE(dlg.TemporizadorActivo()); });
+  s.Do([&] { Datos(8, 12.0, "E 12.0 V"); });
+  s.ClickAt(x, y).AnswerBox(IDOK, "E 12.0 V");
+  s.Do([&] {
+    EXPECT_TRUE(dlg.TemporizadorActivo());
+    dlg.EndDialog(IDCANCEL);
+  });
+  a::Run(std::move(s));
+  dlg.DoModal();
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "survey/measure/point_survey_screen.h"
+
+#include <cstdio>
+
+#include "gnss/antenna_height_dialog.h"
+#include "gnss/precision_dialog.h"
+#include "gnss/receiver_forwarders.h"
+#include "gnss/receiver_style.h"
+#include "gnss/style_dialogs.h"
+#include "gnss/working_values.h"
+#include "mapview/barra_botones.h"
+#include "mapview/dlg_carga_dibujo.h"
+#include "mapview/dlg_vista_grafica.h"
+#include "mapview/vista_mapa.h"
+#include "platform/core/text.h"
+#include "project/code_text.h"
+#include "project/job_file.h"
+#include "shell/control_text.h"
+#include "shell/framework/control_places.h"
+#include "shell/message_catalogue.h"
+#include "survey/measure/point_survey_bar.h"
+#include "survey/offset_point_dialogs.h"
+#include "survey/point_distance_dialog.h"
+
+namespace {
+
+CDlgLevantamiento* Pantalla(void* c) { return static_cast<CDlgLevantamiento*>(c); }
+
+// A landscape screen is too short for one column: number and antenna on
+// one row, the code below, each coordinate on a row of its own and the
+// epoch group along the foot.
+constexpr LugarControl kLugaresApaisado[] = {
+    {6116, 4, 16, 28, 9},   {6117, 33, 14, 30, 12},  {6118, 65, 16, 52, 9},  {6119, 118, 14, 30, 12},
+    {1504, 150, 14, 30, 12}, {6120, 4, 30, 30, 9},   {6121, 36, 28, 80, 12}, {1614, 4, 43, 84, 11},
+    {1077, 90, 43, 94, 11}, {1615, 4, 55, 84, 11},   {1078, 90, 55, 94, 11}, {1616, 4, 67, 84, 11},
+    {1079, 90, 67, 94, 11}, {1087, 2, 79, 182, 16},  {1503, 6, 85, 28, 9},   {1082, 35, 85, 10, 9},
+    {2242, 48, 84, 62, 10}, {1256, 112, 85, 70, 9},
+};
+
+void IniciarRegistro(void* c, int) {
+  CDlgLevantamiento* p = Pantalla(c);
+  EstiloGPS estilo;
+  if (!LeerEstiloActual(estilo)) return;
+  const ParametrosEstiloGPS parametros = ParteReceptor(estilo);
+  GPSIniciarGrabacionBruta(&parametros, p->NombreOcupacion());
+  p->FijarGrabacionBruta(1);
+}
+
+void DetenerRegistro(void* c, int) {
+  CDlgLevantamiento* p = Pantalla(c);
+  EstiloGPS estilo;
+  if (!LeerEstiloActual(estilo)) return;
+  const ParametrosEstiloGPS parametros = ParteReceptor(estilo);
+  GPSDetenerGrabacionBruta(&parametros);
+  p->FijarGrabacionBruta(0);
+}
+
+void PedirNombreOcupacion(void* c, int) {
+  CDlgLevantamiento* p = Pantalla(c);
+  CDlgAlturaAntena dlg(p);
+  std::snprintf(dlg.Titulo, sizeof dlg.Titulo, "%s", ObtenerMensaje(1, 1, 121));
+  plat::CopyBounded(dlg.Etiqueta, sizeof dlg.Etiqueta, ObtenerMensaje(1, 1, 68));
+  plat::CopyBounded(dlg.Valor, sizeof dlg.Valor, p->NombreOcupacion());
+  if (dlg.DoModal() == IDOK && dlg.Valor[0]) p->FijarNombreOcupacion(dlg.Valor);
+}
+
+void VerEscalaGuardada(void* v, void*) {
+  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
+  static_cast<CVistaMapa*>(v)->Redibujar();
+}
+void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
+
+}  // namespace
+
+CDlgLevantamiento::CDlgLevantamiento(CWnd* padre) : CDlgMedicion(kPlantilla, padre) {
+  modo_ = kModoPuntos;
+  gPaginaBarraLevantamiento = 0;
+  RegistrarRefresco([](void* c, int) { CrearBarraLevantamiento(Pantalla(c)); }, this, 0,
+                    [](void* c, int) { ActualizarBarraLevantamiento(Pantalla(c)); }, this, 0, RefrescoPosicion,
+                    static_cast<CDlgMedicion*>(this), 0);
+  if (GPSPermitePostproceso())
+    AnadirBotonTitulo([](void* c, int) { Pantalla(c)->MenuPostproceso(); }, this, 0);
+  AnadirBotonCancelar();
+  AnadirBotonAceptar();
+}
+
+void CDlgLevantamiento::FijarNombreOcupacion(const char* nombre) {
+  plat::CopyBounded(ocupacion_, sizeof ocupacion_, nombre);
+}
+
+BOOL CDlgLevantamiento::OnInitDialog() {
+  FijarTitulo(ObtenerMensaje(1, 1, 20));
+  SetWindowText(ObtenerMensaje(1, 1, 20));
+  CDlgBase::OnInitDialog();
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
+  ids_.nombre = kIdNombre;
+  ids_.valor[0] = kIdX;
+  ids_.valor[1] = kIdY;
+  ids_.valor[2] = kIdZ;
+  ids_.etiqueta[0] = kIdEtiquetaX;
+  ids_.etiqueta[1] = kIdEtiquetaY;
+  ids_.etiqueta[2] = kIdEtiquetaZ;
+  ids_.numeroEpocas = kIdNumeroEpocas;
+  ids_.desviaciones = kIdDesviaciones;
+  ids_.etiquetaEpocas = kIdEtiquetaEpocas;
+  ids_.codigo = kIdCodigo;
+  ids_.antena = kIdAntena;
+  ids_.grupoEpocas = kIdGrupo;
+  ids_.mostrarLecturas = kIdMostrarLecturas;
+  ids_.conEpocas = 1;
+  struct {
+    CBotonBitmap& b;
+    int id;
+  } botones[] = {{distancia_, kIdDistancia}, {botonGrafico_, kIdGrafico}, {desplazados_, kIdDesplazados},
+                 {grabar_, kIdGrabar},       {tabla_, kIdTabla},     {calidad_, kIdCalidad},
+                 {antena_, kIdAntenaBoton},  {nuevo_, kIdNuevo}};
+  for (auto& b : botones) b.b.SubclassDlgItem(b.id, this);
+  coordenadas_.SubclassDlgItem(kIdCoordenadas, this);
+  FijarBitmapsBotones(&grabar_, &botonGrafico_, &antena_, &calidad_, &tabla_, &nuevo_);
+  IniciarMedicion();
+  MostrarControlesEpocas(gNumeroEpocas != 1);
+  if (!conGrafico_) botonGrafico_.EnableWindow(FALSE);
+  plat::CopyBounded(etiqueta_, sizeof etiqueta_, "_005_");
+  if (nombreGrafico_[0]) FijarTextoControl(this, kIdNombre, nombreGrafico_);
+  for (int id : {kIdFin, kIdCierre})
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
+  CrearControlCodigos(CComboSufCodigos::kModoTodos, true, true, "");
+  struct {
+    int id, grupo, indice;
+  } textos[] = {{kIdEtiquetaNombre, 3, 70}, {kIdEtiquetaAntena, 4, 4},  {kIdEtiquetaCodigo, 2, 61},
+                {kIdCoordenadas, 7, 185},  {kIdEtiquetaEpocas, 2, 7}, {kIdGrupo, 4, 15},
+                {kIdMostrarLecturas, 9, 253}};
+  for (const auto& t : textos) FijarTextoControl(this, t.id, ObtenerMensaje(1, t.grupo, t.indice));
+  CheckDlgButton(kIdMostrarLecturas, gMostrarLecturas ? BST_CHECKED : BST_UNCHECKED);
+  RefrescarPosicion();
+  return TRUE;
+}
+
+void CDlgLevantamiento::OnOK() { Cerrar(); }
+void CDlgLevantamiento::OnCancel() { Cerrar(); }
+
+BOOL CDlgLevantamiento::PreTranslateMessage(MSG* msg) {
+  if (TeclaRapida(msg, [](CDlgMedicion* p) { static_cast<CDlgLevantamiento*>(p)->Grabar(); })) return TRUE;
+  return CDlgBase::PreTranslateMessage(msg);
+}
+
+BOOL CDlgLevantamiento::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (lParam && HIWORD(wParam) == BN_CLICKED) {
+    switch (id) {
+      case kIdInicio: return AnadirSufijoInicio(), TRUE;
+      case kIdFin: return AnadirSufijoFin(), TRUE;
+      case kIdCierre: return AnadirSufijoCierre(), TRUE;
+      case kIdDesplazados: return PuntosDesplazados(), TRUE;
+      case kIdAntenaBoton: return EditarAntena(), TRUE;
+      case kIdCalidad:
+        EditarPrecision();
+        MostrarControlesEpocas(gNumeroEpocas != 1);
+        return TRUE;
+      case kIdCoordenadas: return TRUE;
+      case kIdTabla: return MostrarTablaPuntos(), TRUE;
+      case kIdGrabar: return Grabar(), TRUE;
+      case kIdGrafico: return AbrirGrafico(), TRUE;
+      case kIdNuevo: return NuevoFicheroPuntos(), TRUE;
+      case kIdDistancia: return DistanciaPuntos(), TRUE;
+      default: break;
+    }
+  }
+  return CDlgBase::OnCommand(wParam, lParam);
+}
+
+void CDlgLevantamiento::PuntosDesplazados() {
+  SuspenderRefresco();
+  {
+    CDlgPuntosDesplazados dlg(this);
+    dlg.DoModal();
+  }
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%ld", SiguienteNumeroPunto(rutaPuntos_));
+  FijarTextoControl(this, kIdNombre, texto);
+  ReanudarRefresco();
+}
+
+void CDlgLevantamiento::DistanciaPuntos() {
+  SuspenderRefresco();
+  CDlgDistanciaPuntos dlg(this);
+  dlg.DoModal();
+  ReanudarRefresco();
+}
+
+void CDlgLevantamiento::PrecisionGrabacion() {
+  if (Ocupado()) return;
+  SuspenderRefresco();
+  MostrarPrecisionGrabacion(this);
+  ReanudarRefresco();
+  MostrarControlesEpocas(gNumeroEpocas != 1);
+}
+
+void CDlgLevantamiento::Grabar() {
+  if (Ocupado()) return;
+  EstiloGPS estilo;
+  if (!grabacionBruta_ || !LeerEstiloActual(estilo)) return GrabarPunto();
+  char nombre[64] = "";
+  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
+  if (!nombre[0]) return;
+  char codigo[kLongitudCodigo] = "";
+  if (codigos_) plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
+  RecortarCodigo(codigo);
+  const ParametrosEstiloGPS parametros = ParteReceptor(estilo);
+  GPSIniciarOcupacion(&parametros, nombre, codigo);
+  GrabarPunto();
+  if (grabacionBruta_) GPSTerminarOcupacion(&parametros);
+}
+
+void CDlgLevantamiento::MenuPostproceso() {
+  EstiloGPS estilo;
+  if (!LeerEstiloActual(estilo) || !estilo.postproceso) return;
+  VaciarMenuEmergente();
+  AnadirOpcionMenu(3, ObtenerMensaje(1, 3, 7), nullptr, nullptr, 0);
+  char texto[320];
+  std::snprintf(texto, sizeof texto, "%s: %s", ObtenerMensaje(1, 1, 121), ocupacion_);
+  AnadirOpcionMenu(0, texto, nullptr, nullptr, 0);
+  if (ocupacion_[0]) {
+    AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
+    char fichero[256] = "";
+    if (GPSGrabacionBrutaActiva(fichero) || grabacionBruta_) {
+      AnadirOpcionMenu(0, ObtenerMensaje(1, 3, 12), DetenerRegistro, this, 0);
+      return MostrarMenuEmergente();
+    }
+    AnadirOpcionMenu(0, ObtenerMensaje(1, 2, 58), IniciarRegistro, this, 0);
+  }
+  AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
+  AnadirOpcionMenu(0, ObtenerMensaje(0, 1, 25), PedirNombreOcupacion, this, 0);
+  MostrarMenuEmergente();
+}
+
+void CDlgLevantamiento::AbrirGrafico() {
+  if (Ocupado() || !conGrafico_) return;
+  if (!ComprobarAlturaAntena()) return;
+  PararTemporizador();
+  {
+    EstiloGPS estilo;
+    if (LeerEstiloActual(estilo)) {
+      estilo.alturaAntena = gAlturaAntena;
+      GrabarEstiloGPS(estilo);
+    }
+  }
+  char nombre[64] = "";
+  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
+  FijarNombreGrafico(nombre);
+  if (codigos_) {
+    char codigo[kLongitudCodigo];
+    plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
+    RecortarDerecha(codigo);
+    if (codigo[0]) FijarCodigoGrafico(codigo);
+  }
+  CrearLineas();
+  gMostrarLecturas = IsDlgButtonChecked(kIdMostrarLecturas) ? 1 : 0;
+  {
+    CDlgVistaGrafica vista(this);
+    PrepararGrafico(vista);
+    vista.FijarAlCargar(CargarGrafico, this);
+    vista.DoModal();
+    grafico_ = ContextoGrafico{};
+  }
+  FijarTextoControl(this, kIdNombre, nombreGrafico_);
+  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
+  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
+  IniciarTemporizador();
+}
+
+void CDlgLevantamiento::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {
+  CDlgLevantamiento* p = Pantalla(pantalla);
+  CVectorBloques<int> tipos{128};
+  for (int t : {18, 11, 3, 17, 0, 6, 2, 1}) tipos.Anadir(t);
+  CVectorBloques<TextoNombre> secciones{128};
+  if (ObtenerListaTransversales(secciones) && secciones.Numero() > 0) {
+    tipos.Anadir(4);
+    tipos.Anadir(14);
+  }
+  {
+    CDlgCargaDibujo carga(dialogo);
+    carga.Cargar(vista, tipos, p->codigoGrafico_);
+    int numero = 0, marca = 0;
+    double datos[4];
+    carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);
+    p->FijarLineaAbierta(numero, datos, marca);
+  }
+  vista->FijarModoPosicion(1);
+  vista->MostrarNorte();
+  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
+  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
+  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
+  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
+  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
+  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
+  vista->AnadirBoton(486, 488, GraficoAntena, p, vista, 0, 0);
+  vista->AnadirBoton(473, 474, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); }, p,
+                     vista, 0, 0);
+  vista->AnadirBoton(508, 509, GraficoCodigos, p, vista, 0, 0);
+  vista->FijarBotonPropietario(GraficoInformacion, p, 1);
+  vista->CrearBarraBotones();
+  vista->Regenerar();
+  vista->Redibujar();
+  vista->PulsarBoton(458);
+}
+
+void AbrirLevantamientoPuntos(CWnd* padre, bool sinGrafico) {
+  CDlgLevantamiento dlg(padre);
+  if (sinGrafico) dlg.SinGrafico();
+  if (!dlg.AsegurarFicheroPuntos()) return;
+  dlg.DoModal();
+}
