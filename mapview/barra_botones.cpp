@@ -2,6 +2,7 @@
 
 #include "mapview/vista_mapa.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/resources.h"
 
 namespace {
 constexpr int kLado = 24;
@@ -9,6 +10,13 @@ constexpr int kLado = 24;
 void CopiarBitmap(HDC destino, int x, int y, int id) {
   HBITMAP b = LoadBitmap(nullptr, MAKEINTRESOURCE(id));
   if (!b) return;
+  // A button picture made for a larger place is drawn again at strip size.
+  BITMAP info{};
+  if (GetObject(b, sizeof info, &info) && (info.bmWidth != kLado || info.bmHeight != kLado)) {
+    DeleteObject(b);
+    b = plat::gdi::LoadBitmapAtSize(id, kLado, kLado);
+    if (!b) return;
+  }
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previo = SelectObject(dc, b);
   BitBlt(destino, x, y, kLado, kLado, dc, 0, 0, SRCCOPY);

@@ -26,10 +26,12 @@
 #include "survey/contour_dialog.h"
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
+#include "survey/measure/point_survey_screen.h"
 #include "survey/precision_warning_dialog.h"
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
+#include "survey/stakeout/survey_screen_hook.h"
 
 namespace {
 
@@ -134,6 +136,7 @@ void InstalarPantallasPrograma() {
     dlg.DoModal();
   });
   FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
+  FijarPantallaLevantamiento([](CWnd* padre) { AbrirLevantamientoPuntos(padre, true); });
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

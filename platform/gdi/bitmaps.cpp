@@ -244,6 +244,20 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
 
 namespace plat::gdi {
 
+HBITMAP LoadBitmapAtSize(int id, int width, int height) {
+  BitmapDescription d;
+  {
+    std::lock_guard<std::mutex> lock(gResMutex);
+    LoadDefaultDescriptions();
+    auto it = Descriptions().find(id);
+    if (it == Descriptions().end()) return nullptr;
+    d = it->second;
+  }
+  d.width = width;
+  d.height = height;
+  return DrawBitmapResource(d);
+}
+
 void RegisterBitmapDescriptions(const std::vector<BitmapDescription>& list) {
   std::lock_guard<std::mutex> lock(gResMutex);
   // The shipped set first, so an added picture never hides it.

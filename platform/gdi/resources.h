@@ -30,6 +30,9 @@ bool ParseBitmapDescriptions(std::string_view text, std::vector<BitmapDescriptio
 // "resources/bitmaps/bitmaps.txt" beside the libraries on first use).
 void RegisterBitmapDescriptions(const std::vector<BitmapDescription>& list);
 HBITMAP DrawBitmapResource(const BitmapDescription& d);
+// The picture of a resource drawn at another size (a button shown in a
+// smaller place); null for an unknown id.
+HBITMAP LoadBitmapAtSize(int id, int width, int height);
 bool WritePixelsPng(int width, int height, const std::vector<std::uint32_t>& pixels, const std::string& linuxPath);
 
 }  // namespace plat::gdi
