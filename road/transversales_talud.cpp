@@ -151,12 +151,16 @@ int CTransversales::AlturaSobreEje(double pk, int interior, int exterior, double
 
 int CTransversales::CotaLineaEntrePKs(double pk, double pk0, double pk1, double zS, double z0, double z1, double altura,
                                       double& cota, TextosTransversal* t) const {
-  double eje[3];
-  const double pks[3] = {pk, pk0, pk1};
-  for (int j = 0; j < 3; ++j) {
-    double c0, c1, s0, s1;
-    int interpolada;
-    if (!CotaEjeEnPK(eje[j], c0, c1, s0, s1, interpolada, pks[j], t)) return 0;
+  double eje[3], s0 = 0, s1 = 0;
+  int interpolada;
+  if (!CotaEjeEnPK(eje[0], eje[1], eje[2], s0, s1, interpolada, pk, t)) return 0;
+  // Interpolated between these very sections, the axis there came with it.
+  if (!interpolada || s0 != pk0 || s1 != pk1) {
+    const double pks[2] = {pk0, pk1};
+    for (int j = 0; j < 2; ++j) {
+      double c0, c1, a0, a1;
+      if (!CotaEjeEnPK(eje[j + 1], c0, c1, a0, a1, interpolada, pks[j], t)) return 0;
+    }
   }
   if (zS == kSinCota)
     cota = eje[0] + altura;
