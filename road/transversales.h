@@ -8,6 +8,7 @@
 #include "road/punto_transversal.h"
 #include "shell/block_vector.h"
 #include "shell/fixed_text.h"
+#include "shell/geometry/punto3d.h"
 
 // One section of a section file; the same 16 little-endian bytes in the
 // "bin" index file.
@@ -22,6 +23,8 @@ struct TextosTransversal {
   char linea1[256] = {};
   char linea2[256] = {};
 };
+// The two texts (file, group, index each); nothing without a record.
+void FijarTextosTransversal(TextosTransversal* textos, int f1, int g1, int i1, int f2, int g2, int i2);
 
 
 class CTransversales {
@@ -87,10 +90,39 @@ class CTransversales {
   int PendienteEnPKCodigo(double& altura, double& pendiente, double& cotaBisagra, double& desplazamientoBisagra,
                           double pk, const char* codigo, int lado, int& interpolada, TextosTransversal* textos) const;
 
+  // The catch line of the slope stake-out on one side (0 left, 1 right):
+  // A the inner point, B 100 m of offset further out; x the offset, y the
+  // elevation, z 0. A and B are written only on success.
+
+  // The points of one side at a station from its outer end to its inner
+  // end (the axis point, else the innermost point), as (lower, higher).
+  int RangoLado(double pk, int lado, int& menor, int& mayor) const;
+  // The outermost segment of the side that reaches height h, its outermost
+  // pair continued outward along its own slope.
+  int BuscarTramoCorte(double pk, double h, int lado, int& interior, int& exterior, TextosTransversal* textos) const;
+  int LineaTaludEnPK(double pk, double h, int lado, PuntoXYZ& a, PuntoXYZ& b, TextosTransversal* textos) const;
+  // The line from the point with the initial code to the one with the final
+  // code (the first of each in index order), with its outward slope.
+  int LineaCodigosEnPK(double pk, const char* codigoInicial, const char* codigoFinal, int lado, PuntoXYZ& a,
+                       PuntoXYZ& b, double& pendiente, int& indiceInicial, int& indiceFinal,
+                       TextosTransversal* textos) const;
+  // Between the sections at pk0 and pk1; zS, z0, z1 the grade line's
+  // elevations at pk, pk0, pk1, or all -99999999.0 without grade line.
+  int LineaTaludEntrePKs(double pk, double pk0, double pk1, double zS, double z0, double z1, double h, int lado,
+                         PuntoXYZ& a, PuntoXYZ& b, TextosTransversal* textos) const;
+  int LineaCodigosEntrePKs(double pk, double pk0, double pk1, double zS, double z0, double z1,
+                           const char* codigoInicial, const char* codigoFinal, int lado, PuntoXYZ& a, PuntoXYZ& b,
+                           TextosTransversal* textos) const;
+
  private:
   int LeerTexto(const std::string& contenido);
   int Anterior(double pk, double& anterior, TextosTransversal* textos, bool exacto) const;
   int Siguiente(double pk, double& siguiente, TextosTransversal* textos, bool exacto) const;
+  double PendienteExterior(int exterior, int interior) const;
+  int AlturaSobreEje(double pk, int interior, int exterior, double& altura, double& pendiente,
+                     TextosTransversal* textos) const;
+  int CotaLineaEntrePKs(double pk, double pk0, double pk1, double zS, double z0, double z1, double altura,
+                        double& cota, TextosTransversal* textos) const;
 
   CVectorBloques<EntradaIndiceTransversal> indice_{128};
   CVectorBloques<PuntoTransversal> puntos_{128};
