@@ -58,10 +58,6 @@
   X(MenuBorrarModificados)            \
   X(MenuSeccionSencilla)              \
   X(MenuTerminal)                     \
-  X(MenuEstadoGPS)
-// Those whose screens this build does not have yet: each says so in a
-// message box.
-#define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
@@ -85,7 +81,6 @@
   X(MenuImportarPuntos)               \
   X(MenuBorrarPuntos)                 \
   X(MenuVerEje)                       \
-  X(MenuTomarEje)                     \
   X(MenuEjeDePolilinea)               \
   X(MenuSeleccionarEje)               \
   X(MenuNuevoEje)                     \
@@ -100,11 +95,16 @@
   X(MenuSeleccionarLongitudinal)      \
   X(MenuNuevoLongitudinal)            \
   X(MenuBorrarLongitudinal)           \
-  X(MenuPanelTransversales)           \
   X(MenuVerPeraltes)                  \
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
+  X(MenuEstadoGPS)
+// Those whose screens this build does not have yet: each says so in a
+// message box.
+#define FIELDORA_MENU_SIN_PANTALLA(X) \
+  X(MenuTomarEje)                     \
+  X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
   X(MenuVistaGrafica)                 \
   X(MenuInterseccionLineas)           \

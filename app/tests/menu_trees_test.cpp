@@ -208,7 +208,7 @@ TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuVerPuntos, &MenuConfigurarNtrip}) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuTomarEje, &MenuConfigurarNtrip}) {
     plat::ClearRecordedMessageBoxes();
     m(nullptr, 0);
     ASSERT_EQ(Cajas().size(), 1u);
