@@ -2,9 +2,11 @@
 // polyline, and each map view's drawing kinds and what it tells at a
 // tapped point.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/exchange/format_import_dialog.h"
 #include "app/startup/map_view_callbacks.h"
 #include "app/startup/menu_handlers.h"
 #include "app/tests/browser_steps.h"
@@ -23,6 +25,7 @@
 #include "road/tests/surface_file.h"
 #include "shell/framework/dlg_base.h"
 #include "shell/message_format.h"
+#include "shell/settings_record.h"
 
 namespace {
 
@@ -45,6 +48,7 @@ class FilasDatos : public PantallaTest {
     });
   }
   void TearDown() override {
+    gConfiguracion = RegistroConfiguracion();
     CVistaMapa::BorrarVistaGuardada(1);
     FijarCargadorVistas(nullptr);
     CDlgBase::FijarTecladoPantalla(true);
@@ -172,13 +176,19 @@ TEST_F(FilasDatos, TheGradeLineViewAddsTheCurveOnlyWithinOne) {
   root_.Write(R("obra.ras"), "0.000 100.000 0 0 0\n400.000 110.000 6000.000 300.000 7.500\n800.000 100.000 0 0 0\n");
   ASSERT_EQ(FijarFicheroProyecto(R("obra.ras").c_str(), kComponenteRasante), 1);
   const double e = gExageracionVertical;
+  // The first value is the parabola's Kv or the circle's radius.
   struct Caso {
     const char* nombre;
+    int tipoAcuerdo;
     double x0, x1;
     bool curva;
-  } casos[] = {{"in the curve", 350, 450, true}, {"off the grade line", 2000, 2100, false}};
+    int etiqueta;
+  } casos[] = {{"in a parabola", 1, 350, 450, true, 130},
+               {"in a circle", 0, 350, 450, true, 133},
+               {"off the grade line", 1, 2000, 2100, false, 0}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    gConfiguracion.TipoAcuerdo = c.tipoAcuerdo;
     tipos_.clear();
     x0_ = c.x0, x1_ = c.x1, y0_ = 500, y1_ = 600;
     ui::Script s;
@@ -186,7 +196,7 @@ TEST_F(FilasDatos, TheGradeLineViewAddsTheCurveOnlyWithinOne) {
     Ejecutar(std::move(s), MenuVerRasante);
     EXPECT_EQ(tipos_, std::vector<int>{kCargaPerfilRasante});
     std::string esperado = Formato(1, 9, 46, {x_, y_ / e});
-    if (c.curva) esperado += " " + M(0, 4, 130) + "=6000.000," + M(0, 4, 131) + "=300.000," + M(0, 4, 132) + "=7.500";
+    if (c.curva) esperado += " " + M(0, 4, c.etiqueta) + "=6000.000," + M(0, 4, 131) + "=300.000," + M(0, 4, 132) + "=7.500";
     EXPECT_EQ(titulo_, esperado);
   }
 }
@@ -261,6 +271,82 @@ TEST_F(FilasDatos, ThePointsAndDrawingViewsLoadTheirKinds) {
     EXPECT_EQ(tipos_, v.tipos);
     EXPECT_EQ(titulo_, "") << "nothing of their layers near the tap";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The delivered point plug-ins through the import screen; the file chooser
+// answers with the paths the case gives.
+class ImportarPuntosFila : public FilasDatos {
+ protected:
+  void SetUp() override {
+    FilasDatos::SetUp();
+    ASSERT_TRUE(CreateDirectory("\\Tarjeta"));
+    FijarSelectorFicheroFormato([this](char* ruta, const char*, const char*, int, int) {
+      if (respuestas_.empty()) return 0;
+      std::snprintf(ruta, 256, "%s", respuestas_.front().c_str());
+      respuestas_.erase(respuestas_.begin());
+      return 1;
+    });
+  }
+  void TearDown() override {
+    FijarSelectorFicheroFormato({});
+    FilasDatos::TearDown();
+  }
+  // The screen's conversion with the format at that place of its list.
+  static void Convertir(ui::Script& s, int formato) {
+    s.SelectCombo(CDlgImportarFormato::kIdFormato, formato)
+        .Click(CDlgImportarFormato::kIdElegirOrigen)
+        .Click(CDlgImportarFormato::kIdElegirDestino)
+        .Click(CDlgImportarFormato::kIdImportar)
+        .AnswerBox(IDOK, M(0, 9, 144));
+    s.ClickAt(228, 10);
+  }
+  std::vector<std::string> respuestas_;
+};
+
+TEST_F(ImportarPuntosFila, AnImportedFileBecomesTheJobsOnlyWhenTheUserSaysSo) {
+  root_.Write("\\Tarjeta\\campo.txt", "P1 1.000 2.000 3.000 ARB \r\nP2 4 5 6\n");
+  struct Caso {
+    const char* destino;
+    int respuesta;
+    const char* componente;
+    bool csv;
+  } casos[] = {
+      {"\\Msl\\Obra\\campo.pun", IDNO, "", false},
+      {"\\Msl\\Obra\\campo.csv", IDYES, "\\Msl\\Obra\\campo.csv", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino);
+    respuestas_ = {"\\Tarjeta\\campo.txt", c.destino};
+    ui::Script s;
+    Convertir(s, 1);
+    s.AnswerBox(c.respuesta, M(0, 9, 146));
+    if (c.csv) s.AnswerBox(IDOK, M(1, 5, 169));
+    Ejecutar(std::move(s), MenuImportarPuntos);
+    EXPECT_EQ(ContarRegistrosFichero(c.destino), 2);
+    EXPECT_EQ(Componente(kComponentePuntos), c.componente);
+  }
+}
+
+TEST_F(ImportarPuntosFila, AShapefileImportedInPlaceOfTheJobsPointsOpensTheirTable) {
+  for (const char* e : {"shp", "shx", "dbf"})
+    std::filesystem::copy_file(std::string(FIELDORA_TESTDATA_DIR) + "/shapefiles/3dpoints." + e,
+                               root_.Real(std::string("\\Tarjeta\\3dpoints.") + e));
+  root_.Write(R("a.pun"), "");
+  ASSERT_EQ(FijarFicheroProyecto(R("a.pun").c_str(), kComponentePuntos), 1);
+  respuestas_ = {"\\Tarjeta\\3dpoints.shp", R("shp.pun")};
+  int tabla = 0;
+  ui::Script s;
+  Convertir(s, 0);
+  s.AnswerBox(IDYES, M(0, 9, 146));
+  s.Advance(600).Do([&] { tabla = plat::ui::DialogTemplateId(ui::ActiveDialog()); }).Close();
+  Ejecutar(std::move(s), MenuImportarPuntos);
+  EXPECT_EQ(Componente(kComponentePuntos), R("shp.pun"));
+  EXPECT_EQ(ContarRegistrosFichero(R("shp.pun").c_str()), 6);  // 3dpoints holds six points
+  EXPECT_NE(tabla, 0) << "the points table";
 }
 
 }  // namespace

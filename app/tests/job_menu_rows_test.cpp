@@ -7,6 +7,7 @@
 #include "app/startup/menu_handlers.h"
 #include "app/tests/browser_steps.h"
 #include "app/tests/screen_fixture.h"
+#include "app/tests/test_driver_screen.h"
 #include "gnss/antenna_height_dialog.h"
 #include "platform/ui/dialog.h"
 #include "project/current_job.h"
@@ -286,6 +287,33 @@ TEST_F(FilasProyecto, OnlyADrawingsCacheIsDeleted) {
     EXPECT_TRUE(ExisteFichero(R(c.dibujo).c_str()));
     EXPECT_EQ(Componente(kComponenteCartografia), c.borrado ? "" : R(c.dibujo));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FilaSituar : public PantallaConReceptorPrueba {
+ protected:
+  void TearDown() override {
+    gConfiguracion = RegistroConfiguracion();
+    PantallaConReceptorPrueba::TearDown();
+  }
+};
+
+// A linked receiver is not enough: the job must work in a local system.
+TEST_F(FilaSituar, LocatingWithoutALocalSystemSaysSoAndOpensNothing) {
+  Trabajo("Obra");
+  gRolReceptor = 1;
+  control_->estadoMovil = 2;
+  gEstadoEnlaceGPS = 2;
+  gConfiguracion.TipoCoordenadas = 0;
+  plat::automation::Script s;
+  s.AnswerBox(IDOK, M(1, 7, 35));
+  plat::automation::Run(std::move(s));
+  MenuSituarSistemaLocal(nullptr, 0);
+  EXPECT_EQ(plat::automation::StepsLeft(), 0u);
+  EXPECT_TRUE(plat::automation::Failures().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/screens/program_screens.h"
 #include "app/startup/menu_trees.h"
 #include "app/tests/test_driver_screen.h"
+#include "gnss/precision_warning.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/vista_mapa.h"
 #include "platform/core/registry.h"
@@ -41,6 +42,8 @@ class RecorridoMenusProyecto : public PantallaConReceptorPrueba {
     FijarSeleccionPuntosTabla(nullptr);
     FijarObservacionesPuntoTabla(nullptr);
     FijarSelectorSimboloTabla(nullptr);
+    FijarAvisoPrecision(nullptr);
+    gConfiguracion = RegistroConfiguracion();
     CVistaMapa::BorrarVistaGuardada(1);
     gFicheroGPS[0] = '\0';
     PantallaConReceptorPrueba::TearDown();
