@@ -233,7 +233,7 @@ void VistaSuperficieDetalle(CVistaMapa* v, void*) {
   CDlgVistaGrafica detalle(nullptr);
   detalle.FijarRecordarVista(0, 1);
   detalle.FijarTituloVista(ObtenerMensaje(0, 9, 38));
-  detalle.m_vista.FijarVentana(CCaja::DesdeEsquinas(inicio, fin));
+  detalle.m_vista.FijarVentana(v->ObtenerVentana());
   detalle.m_vista.FijarLineaCortePantalla(inicio, fin);
   detalle.FijarAlCargar(VistaSuperficieDetalleRecargar, nullptr);
   detalle.m_vista.FijarBotonPropietario(VistaSuperficieDetalleInfo, nullptr, 1);
