@@ -142,13 +142,13 @@ void MenuNuevaBibliotecaCodigos(void* contexto, int) {
   carpeta = barra == std::string::npos ? std::string() : carpeta.substr(0, barra + 1);
   const std::string nueva = carpeta + dlg.Valor + ".bdc";
   if (plat::EqualsNoCase(nueva, actual)) return MensajeError(ObtenerMensaje(0, 10, 13));
-  if (!CopiarFicheroTexto(actual, nueva.c_str())) return MensajeError(ObtenerMensaje(0, 10, 36));
+  if (!CopiarFicheroTexto(actual, nueva.c_str())) return MensajeError(ObtenerMensaje(0, 10, 46));
   // A library without symbols is copied alone; symbols that are there and
   // cannot be copied keep the job on its own library.
   const std::string simbolos = ConExtension(actual, "smb");
   if (ExisteFichero(simbolos.c_str()) &&
       !CopiarFicheroTexto(simbolos.c_str(), ConExtension(nueva.c_str(), "smb").c_str()))
-    return MensajeError(ObtenerMensaje(0, 10, 36));
+    return MensajeError(ObtenerMensaje(0, 10, 46));
   if (FijarFicheroProyecto(nueva.c_str(), kComponenteCodigos) != 1) return;
   MensajeError(ObtenerMensaje(0, 10, 14));
 }
@@ -175,7 +175,7 @@ void MenuVerSuperficie(void* contexto, int) {
     superficie.Leer(ruta);
   }
   CDlgVistaGrafica vista(Principal(contexto));
-  vista.FijarTituloVista(ObtenerMensaje(0, 1, 54));
+  vista.FijarTituloVista(ObtenerMensaje(0, 1, 36));
   vista.FijarAlCargar(VistaSuperficieRecargar, &superficie);
   vista.m_vista.FijarBotonPropietario(VistaSuperficieCota, &superficie, 1);
   vista.DoModal();

@@ -135,7 +135,7 @@ TEST_F(FilasCodigos, TheSameNameAFolderNameOrAFailedCopyLeaveTheJobAsItWas) {
     int f, g, i;
   } casos[] = {
       {"lib", 0, 10, 13},  {"../fuera", 1, 5, 137}, {"sub/lib2", 1, 5, 137},
-      {"..", 1, 5, 137},   {"carpeta", 0, 10, 36},
+      {"..", 1, 5, 137},   {"carpeta", 0, 10, 46},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
