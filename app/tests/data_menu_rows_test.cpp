@@ -19,6 +19,7 @@
 #include "project/data_files.h"
 #include "project/job_components.h"
 #include "project/job_file.h"
+#include "project/table_screen_hooks.h"
 #include "road/fichero_eje.h"
 #include "road/proyeccion_eje.h"
 #include "road/superficie.h"
@@ -347,6 +348,70 @@ TEST_F(ImportarPuntosFila, AShapefileImportedInPlaceOfTheJobsPointsOpensTheirTab
   EXPECT_EQ(Componente(kComponentePuntos), R("shp.pun"));
   EXPECT_EQ(ContarRegistrosFichero(R("shp.pun").c_str()), 6);  // 3dpoints holds six points
   EXPECT_NE(tabla, 0) << "the points table";
+}
+
+}  // namespace
+
+namespace {
+
+// The element editors as the table screens reach them, recorded.
+class FilasEditores : public FilasDatos {
+ protected:
+  void SetUp() override {
+    FilasDatos::SetUp();
+    auto grabar = [this](const char* que) {
+      return [this, que](const char* ruta, int elemento, int modo) {
+        editados_.push_back(std::string(que) + " " + ruta + " " + std::to_string(elemento) + " " + std::to_string(modo));
+      };
+    };
+    FijarEditorEjesTabla(grabar("alignment"));
+    FijarEditorRasanteTabla(grabar("grade line"));
+  }
+  void TearDown() override {
+    FijarEditorEjesTabla(nullptr);
+    FijarEditorRasanteTabla(nullptr);
+    FilasDatos::TearDown();
+  }
+  std::vector<std::string> editados_;
+};
+
+TEST_F(FilasEditores, ANewAlignmentOrGradeLineOpensItsEditorOnTheEmptyFile) {
+  struct Fila {
+    void (*orden)(void*, int);
+    const char* nombre;
+    const char* editado;
+  } filas[] = {{MenuNuevoEje, "nuevo.eje", "alignment \\Msl\\Obra\\nuevo.eje -1 1"},
+               {MenuNuevaRasante, "nueva.ras", "grade line \\Msl\\Obra\\nueva.ras -1 1"}};
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    editados_.clear();
+    ui::Script s;
+    Nombrar(s, std::string(f.nombre).substr(0, std::string(f.nombre).find('.')));
+    s.AnswerBox(IDOK, M(1, 8, 69));
+    Ejecutar(std::move(s), f.orden);
+    EXPECT_EQ(editados_, std::vector<std::string>{f.editado});
+  }
+}
+
+// A chosen alignment is tidied first; one with elements opens in its view,
+// an empty one in the editor.
+TEST_F(FilasEditores, AChosenAlignmentOpensInItsViewOrEmptyInItsEditor) {
+  const VerticeXYZ v[] = {{440000.0, 4474000.0, 0.0}, {440300.0, 4474400.0, 0.0}};
+  ASSERT_EQ(EscribirEjeDePolilinea(R("lleno.eje").c_str(), v, 2), 1);
+  root_.Write(R("vacio.eje"), "");
+  {
+    ui::Script s;
+    Elegir(s, R("lleno.eje"));
+    s.Advance(700).ClickAt(10, 10);
+    Ejecutar(std::move(s), MenuSeleccionarEje);
+  }
+  EXPECT_EQ(tipos_, std::vector<int>{kCargaEje});
+  EXPECT_TRUE(editados_.empty());
+  ui::Script s;
+  Elegir(s, R("vacio.eje"));
+  Ejecutar(std::move(s), MenuSeleccionarEje);
+  EXPECT_EQ(editados_, std::vector<std::string>{"alignment \\Msl\\Obra\\vacio.eje -1 1"});
+  EXPECT_EQ(Componente(kComponenteEje), R("vacio.eje"));
 }
 
 }  // namespace
