@@ -11,7 +11,6 @@
 #include "gnss/receiver_systems.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/servicios_mapa.h"
-#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/ui/wnd.h"
 #include "project/component_operations.h"
@@ -92,7 +91,8 @@ void MenuCargarSistemaLocal(void*, int) {
   // The job's own copy is the chosen file itself: nothing to copy.
   if (!plat::EqualsNoCase(destino, ruta)) {
     if (ExisteFichero(destino.c_str()) && !PreguntaSiNo(ObtenerMensaje(1, 8, 215))) return;
-    if (!CopyFile(ruta, destino.c_str(), FALSE)) return MensajeError(ObtenerMensaje(1, 8, 213));
+    // Whole or not at all: a failed copy leaves the job's copy as it was.
+    if (!CopiarFicheroTexto(ruta, destino.c_str())) return MensajeError(ObtenerMensaje(1, 8, 213));
   }
   CargarSistemaLocalNTR(ruta, 1);
 }
@@ -116,7 +116,9 @@ void MenuBorrarSistemaLocal(void*, int) {
 
 void MenuSeleccionarCodigos(void*, int) {
   Ruta nombre = {}, ruta = {};
-  if (!SeleccionarFichero(nombre, ruta, gNombresComponentes[kComponenteCodigos], "bdc", CDlgSeleccionFichero::kModoAbrir, "", 0, "")) return;
+  if (!SeleccionarFichero(nombre, ruta, gNombresComponentes[kComponenteCodigos], "bdc",
+                          CDlgSeleccionFichero::kModoAbrir, "", 0, ""))
+    return;
   char actual[kLongitudRutaProyecto] = {};
   const int r = ObtenerFicheroProyecto(actual, kComponenteCodigos, gFicheroProyecto);
   if (r == -1 || (r == 1 && plat::EqualsNoCase(actual, ruta))) return;

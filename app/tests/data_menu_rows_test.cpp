@@ -161,7 +161,8 @@ TEST_F(FilasDatos, TheAlignmentViewTellsStationAndOffsetInsideTheAlignmentOnly) 
   EXPECT_EQ(tipos_, std::vector<int>{kCargaEje});
   RegistroEje p;
   double d = 0;
-  ASSERT_EQ(PKDesplazamientoDePunto(CPunto3D(x_, y_, 0), static_cast<int>(eje.size()), eje.data(), p, d, false, false), 1)
+  const int n = static_cast<int>(eje.size());
+  ASSERT_EQ(PKDesplazamientoDePunto(CPunto3D(x_, y_, 0), n, eje.data(), p, d, false, false), 1)
       << x_ << " " << y_ << " " << titulo_;
   EXPECT_EQ(titulo_, Formato(1, 5, 171, {p.PK, x_, y_, d, p.Acimut}));
   EXPECT_EQ(gEjeVista, nullptr) << "the array goes with the view";
@@ -197,7 +198,8 @@ TEST_F(FilasDatos, TheGradeLineViewAddsTheCurveOnlyWithinOne) {
     Ejecutar(std::move(s), MenuVerRasante);
     EXPECT_EQ(tipos_, std::vector<int>{kCargaPerfilRasante});
     std::string esperado = Formato(1, 9, 46, {x_, y_ / e});
-    if (c.curva) esperado += " " + M(0, 4, c.etiqueta) + "=6000.000," + M(0, 4, 131) + "=300.000," + M(0, 4, 132) + "=7.500";
+    if (c.curva)
+      esperado += " " + M(0, 4, c.etiqueta) + "=6000.000," + M(0, 4, 131) + "=300.000," + M(0, 4, 132) + "=7.500";
     EXPECT_EQ(titulo_, esperado);
   }
 }
@@ -229,7 +231,8 @@ TEST_F(FilasDatos, TheProfileLikeViewsTellTheTappedStationAndValue) {
 TEST_F(FilasDatos, TheSurfaceViewTellsTheElevationOnTheSurfaceOnly) {
   constexpr double X0 = 500000, Y0 = 4400000;
   root_.Write(R("obra.sup"),
-              superficie_prueba::Fichero({{X0, Y0, 10}, {X0 + 100, Y0, 20}, {X0, Y0 + 100, 30}, {X0 + 100, Y0 + 100, 25}},
+              superficie_prueba::Fichero({{X0, Y0, 10}, {X0 + 100, Y0, 20}, {X0, Y0 + 100, 30},
+                                          {X0 + 100, Y0 + 100, 25}},
                                          {{0, 1, {1, 2, -1, -1}},
                                           {1, 2, {0, 2, 3, 4}},
                                           {2, 0, {0, 1, -1, -1}},
@@ -263,7 +266,8 @@ TEST_F(FilasDatos, ThePointsAndDrawingViewsLoadTheirKinds) {
   struct Vista {
     void (*orden)(void*, int);
     std::vector<int> tipos;
-  } vistas[] = {{MenuVerPuntos, {kCargaPuntos, kCargaModificadorLineasCodigo}}, {MenuVerCartografia, {kCargaCartografia}}};
+  } vistas[] = {{MenuVerPuntos, {kCargaPuntos, kCargaModificadorLineasCodigo}},
+                {MenuVerCartografia, {kCargaCartografia}}};
   for (const Vista& v : vistas) {
     tipos_.clear();
     ui::Script s;
@@ -361,7 +365,8 @@ class FilasEditores : public FilasDatos {
     FilasDatos::SetUp();
     auto grabar = [this](const char* que) {
       return [this, que](const char* ruta, int elemento, int modo) {
-        editados_.push_back(std::string(que) + " " + ruta + " " + std::to_string(elemento) + " " + std::to_string(modo));
+        editados_.push_back(std::string(que) + " " + ruta + " " + std::to_string(elemento) + " " +
+                            std::to_string(modo));
       };
     };
     FijarEditorEjesTabla(grabar("alignment"));

@@ -57,15 +57,18 @@ class RecorridoMenusProyecto : public PantallaConReceptorPrueba {
   void TrabajoCompleto() {
     std::filesystem::remove_all(root_.Real("\\Msl\\Obra"));
     Trabajo("Obra");
-    Registrar("Obra.pun", kComponentePuntos, "1 440000.000 4474000.000 600.000 EJE\n2 440300.000 4474400.000 610.000 EJE\n");
+    Registrar("Obra.pun", kComponentePuntos,
+              "1 440000.000 4474000.000 600.000 EJE\n2 440300.000 4474400.000 610.000 EJE\n");
     const VerticeXYZ v[] = {{440000.0, 4474000.0, 600.0}, {440300.0, 4474400.0, 610.0}};
     ASSERT_EQ(EscribirEjeDePolilinea(R("Obra.eje").c_str(), v, 2), 1);
     ASSERT_EQ(FijarFicheroProyecto(R("Obra.eje").c_str(), kComponenteEje), 1);
-    Registrar("Obra.ras", kComponenteRasante, "0.000 600.000 0 0 0\n250.000 606.000 4000.000 60.000 0.450\n500.000 610.000 0 0 0\n");
+    Registrar("Obra.ras", kComponenteRasante,
+              "0.000 600.000 0 0 0\n250.000 606.000 4000.000 60.000 0.450\n500.000 610.000 0 0 0\n");
     Registrar("Obra.per", kComponentePeraltes, "0.000 -2.000 -2.000\n500.000 4.000 -4.000\n");
     Registrar("Obra.lon", kComponenteLongitudinal, "0.000 600.000 A\n500.000 610.000 B\n");
     Registrar("Obra.res", kComponenteResultados,
-              "E1 BORDE\t440000.000\t4474000.000\t600.000\tP7\tBOR\t440000.010\t4474000.020\t600.030\t0.010\t0.020\t0.030\t\n");
+              "E1 BORDE\t440000.000\t4474000.000\t600.000\tP7\tBOR\t440000.010\t4474000.020\t600.030\t0.010\t"
+              "0.020\t0.030\t\n");
     Registrar("Obra.sup", kComponenteSuperficie,
               superficie_prueba::Fichero({{440000, 4474000, 600}, {440300, 4474000, 605}, {440000, 4474400, 610},
                                           {440300, 4474400, 608}},
@@ -75,7 +78,8 @@ class RecorridoMenusProyecto : public PantallaConReceptorPrueba {
                                           {1, 3, {4, 1, -1, -1}},
                                           {3, 2, {1, 3, -1, -1}}}));
     Registrar("Plano.dxf", kComponenteCartografia,
-              "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nBORDES\n10\n440000.0\n20\n4474000.0\n11\n440300.0\n21\n4474400.0\n0\nENDSEC\n0\nEOF\n");
+              "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nBORDES\n10\n440000.0\n20\n4474000.0\n11\n440300.0\n21\n"
+              "4474400.0\n0\nENDSEC\n0\nEOF\n");
     for (const char* e : {"shp", "shx", "dbf"})
       std::filesystem::copy_file(std::string(FIELDORA_TESTDATA_DIR) + "/shapefiles/csah." + e,
                                  root_.Real(R(std::string("csah.") + e)));

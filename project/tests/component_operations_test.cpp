@@ -50,7 +50,9 @@ class OperacionesComponentes : public ProyectoTest {
   // The browser's steps: a file of the job's folder chosen, a name typed, or
   // the browser left.
   static void Elegir(ui::Script& s, const std::string& fichero) {
-    s.Advance(B::kEsperaLlenado + 100).Do([fichero] { EXPECT_TRUE(ui::ClickTreeItem(B::kIdArbol, fichero)) << fichero; });
+    s.Advance(B::kEsperaLlenado + 100).Do([fichero] {
+      EXPECT_TRUE(ui::ClickTreeItem(B::kIdArbol, fichero)) << fichero;
+    });
     s.ClickAt(228, 10);
   }
   static void Nombrar(ui::Script& s, const std::string& nombre) {
