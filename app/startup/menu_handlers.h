@@ -72,10 +72,7 @@
   X(MenuRestaurarMemoria)             \
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
-  X(MenuAnadirLog)
-// Those whose screens this build does not have yet: each says so in a
-// message box.
-#define FIELDORA_MENU_SIN_PANTALLA(X) \
+  X(MenuAnadirLog)                    \
   X(MenuCargarSistemaLocal)           \
   X(MenuBorrarSistemaLocal)           \
   X(MenuSeleccionarCodigos)           \
@@ -113,11 +110,14 @@
   X(MenuSeleccionarLongitudinal)      \
   X(MenuNuevoLongitudinal)            \
   X(MenuBorrarLongitudinal)           \
-  X(MenuPanelTransversales)           \
   X(MenuVerPeraltes)                  \
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
-  X(MenuBorrarPeraltes)               \
+  X(MenuBorrarPeraltes)
+// Those whose screens this build does not have yet: each says so in a
+// message box.
+#define FIELDORA_MENU_SIN_PANTALLA(X) \
+  X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
   X(MenuLevantamientoContinuo)        \
