@@ -27,9 +27,8 @@ namespace {
 
 namespace a = plat::automation;
 
-// Still without their screens: the alignment from the rover, the section
-// panel and the simple-section generator.
-const std::set<std::string> kSinPantalla = {"MenuTomarEje", "MenuPanelTransversales", "MenuSeccionSencilla"};
+// Still without its screen: the cross-section panel.
+const std::set<std::string> kSinPantalla = {"MenuPanelTransversales"};
 // A second screen follows the first one whatever it ended with: the
 // alignment's table after its import.
 const std::set<std::string> kDosPantallas = {"MenuImportarEje"};
