@@ -30,6 +30,7 @@
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
+#include "survey/road_recording/alignment_recording_screen.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void InstalarPantallasPrograma() {
     dlg.DoModal();
   });
   FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
+  FijarPantallaGrabacionEje(AbrirGrabacionEje);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
