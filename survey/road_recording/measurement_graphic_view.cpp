@@ -71,7 +71,10 @@ BOOL CDlgGraficoMedicion::OnInitDialog() {
     return TRUE;
   }
   const int ancho = GetSystemMetrics(SM_CXSCREEN), alto = GetSystemMetrics(SM_CYSCREEN);
-  if (CWnd* c = GetDlgItem(kIdEstado)) c->MoveWindow(0, alto - kAltoFila - kAltoBanda, ancho, kAltoFila, FALSE);
+  // The dialog font needs one pixel more than the row: the text takes the
+  // last pixel of the gap under the map.
+  if (CWnd* c = GetDlgItem(kIdEstado))
+    c->MoveWindow(0, alto - kAltoFila - kAltoBanda - 1, ancho, kAltoFila + 1, FALSE);
   FijarFuenteControl(kIdEstado);
   GXOpenInput();
   entrada_ = true;

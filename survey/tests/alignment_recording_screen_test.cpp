@@ -329,8 +329,9 @@ TEST_F(GrabacionEjePantalla, BothScreensFitBothOrientationsAndLanguages) {
     });
     s.Capture(Png("screen-alignment-recording-" + nombre));
     s.Click(P::kIdGrafico);
-    s.Advance(600).Do([&] { Madrid(); }).Advance(600).Do([&] {
+    s.Advance(600).Do([&] { Madrid(); }).Advance(600).Advance(600).Do([&] {
       EXPECT_TRUE(dlg.Vista() && dlg.Vista()->Cargado());
+      EXPECT_EQ(a::Text(V::kIdEstado), M(0, 1, 80) + " 0.00");
       EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
     });
     s.Capture(Png("screen-alignment-recording-map-" + nombre));
