@@ -13,7 +13,6 @@
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
-#include "project/typed_access.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
 #include "shell/framework/control_places.h"
@@ -176,6 +175,8 @@ int CDlgPerfilLongitudinalRasante::Grabar(char* nombre, const std::string& codig
   std::string siguiente = codigo;
   if (codigos_ && (!desdeControles || !codigo.empty()) && !codigos_->FijarCodigos(siguiente)) return 0;
 
+  // The list this point is written with, before the state moves on.
+  const std::string lista = eje_.CodigosSiguientePunto(codigo.c_str());
   if (!eje_.GrabarPunto(nombre, codigo.c_str(), p)) return 0;
   plat::CopyBounded(ultimoNombre_, sizeof ultimoNombre_, nombre);
   registroGrafico_ = RegistroPunto{};
@@ -183,10 +184,7 @@ int CDlgPerfilLongitudinalRasante::Grabar(char* nombre, const std::string& codig
   registroGrafico_.X = p.x;
   registroGrafico_.Y = p.y;
   registroGrafico_.Z = p.z;
-  // The code list the point was written with: the state moved on since.
-  CVectorBloques<RegistroPunto> puntos(128);
-  if (LeerFicheroPuntos(puntos, rutaPuntos_) && puntos.Numero() > 0)
-    plat::CopyBounded(registroGrafico_.Codigo, sizeof registroGrafico_.Codigo, puntos[puntos.Numero() - 1].Codigo);
+  plat::CopyBounded(registroGrafico_.Codigo, sizeof registroGrafico_.Codigo, lista.c_str());
   if (codigos_ && desdeControles) codigos_->RellenarCodigos(codigo.c_str());
   return 1;
 }
