@@ -31,6 +31,7 @@
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
+#include "survey/stakeout/slope_stakeout_screen.h"
 #include "survey/stakeout/survey_screen_hook.h"
 
 namespace {
@@ -137,6 +138,7 @@ void InstalarPantallasPrograma() {
   });
   FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
   FijarPantallaLevantamiento([](CWnd* padre) { AbrirLevantamientoPuntos(padre, true); });
+  FijarReplanteoTaludes(EjecutarReplanteoTaludes);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {
