@@ -8,12 +8,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
 #include "mapview/vista_mapa.h"
+#include "platform/core/paths.h"
+#include "shell/message_catalogue.h"
+#include "shell/program_folders.h"
 #include "shell/geometry/rectas.h"
 #include "survey/stakeout/design_elevation.h"
 #include "survey/stakeout/guidance.h"
@@ -54,8 +59,24 @@ const std::vector<ElementoRasante>& Rasante() {
   return r;
 }
 
+// A program root with the shipped catalogues, for the guidance texts.
+void PrepararRaiz() {
+  char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
+  const char* d = mkdtemp(plantilla);
+  const std::string raiz = d != nullptr ? d : "/tmp";
+  std::filesystem::create_directories(raiz + "/Msg/es");
+  for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
+    std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
+                               std::filesystem::copy_options::overwrite_existing);
+  plat::SetRootFolder(raiz);
+  FijarCarpetasAplicacion("\\", "es");
+  CargarCatalogoMensajes(0);
+  CargarCatalogoMensajes(1);
+}
+
 CVistaMapa& Vista() {
   static CVistaMapa* v = [] {
+    PrepararRaiz();
     auto* vista = new CVistaMapa;
     vista->FijarTamano(240, 208);
     vista->Inicializar();
@@ -121,6 +142,7 @@ BENCHMARK(ReferenciaUnaPasada)->Unit(benchmark::kMicrosecond);
 void TurnoEntreSecciones(benchmark::State& state) {
   const CTransversales& t = Carretera();
   const std::vector<ElementoRasante>& r = Rasante();
+  Vista();  // the catalogues first
   int i = 0;
   for (auto _ : state) Turno(t, r, i++);
 }

@@ -228,11 +228,19 @@ TEST_F(ReplanteoTaludes, TheReferenceHeightByCodeAndByCodes) {
       ASSERT_EQ(l.size(), 3u);
       EXPECT_EQ(l[1], F2(M(1, 4, 52), 1.25));
       EXPECT_EQ(l[2], c.altura);
+      dlg.m_vista.PulsarBoton(473);
     });
     s.Close();
     a::Run(std::move(s));
     dlg.DoModal();
     Parar();
+    // Stored with the label of the reference; without one, the station
+    // and offset alone.
+    const std::string r = Leer(kResultados);
+    const std::string ultima = r.substr(r.rfind('\n', r.size() - 2) + 1);
+    const std::string etiqueta = c.tipo == 1 ? std::string("(") + c.codigo + ")" : "(A)";
+    EXPECT_EQ(ultima.find(" " + etiqueta + " dZ ") != std::string::npos, std::strcmp(c.codigo, "9") != 0) << ultima;
+    EXPECT_NE(ultima.find(" _020_\t"), std::string::npos) << ultima;
   }
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
