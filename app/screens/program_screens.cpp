@@ -32,6 +32,7 @@
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
 #include "survey/road_recording/alignment_recording_screen.h"
+#include "survey/stakeout/slope_stakeout_screen.h"
 #include "survey/stakeout/survey_screen_hook.h"
 
 namespace {
@@ -139,6 +140,7 @@ void InstalarPantallasPrograma() {
   FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
   FijarPantallaLevantamiento([](CWnd* padre) { AbrirLevantamientoPuntos(padre, true); });
   FijarPantallaGrabacionEje(AbrirGrabacionEje);
+  FijarReplanteoTaludes(EjecutarReplanteoTaludes);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

@@ -113,7 +113,8 @@
   X(MenuVerPeraltes)                  \
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
-  X(MenuBorrarPeraltes)
+  X(MenuBorrarPeraltes)               \
+  X(MenuReplanteoTaludes)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -129,8 +130,7 @@
   X(MenuReplanteoLinea)               \
   X(MenuReplanteoPolilinea)           \
   X(MenuReplanteoPKDesplazamiento)    \
-  X(MenuReplanteoPKCodigo)            \
-  X(MenuReplanteoTaludes)
+  X(MenuReplanteoPKCodigo)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
 #define FIELDORA_DECLARAR_MANEJADOR(nombre) void nombre(void* contexto, int argumento);
