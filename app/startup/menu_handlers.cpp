@@ -10,6 +10,8 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/stakeout_preparation.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -49,6 +51,7 @@
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
+#include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/translate_points_dialog.h"
 
@@ -219,6 +222,11 @@ void MenuTerminal(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuReplanteoPuntos(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  Abrir<CDlgReplanteoPuntos>(contexto);
+}
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

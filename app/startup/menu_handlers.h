@@ -72,7 +72,8 @@
   X(MenuRestaurarMemoria)             \
   X(MenuCerrarLog)                    \
   X(MenuNuevoLog)                     \
-  X(MenuAnadirLog)
+  X(MenuAnadirLog)                    \
+  X(MenuReplanteoPuntos)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -123,7 +124,6 @@
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
-  X(MenuReplanteoPuntos)              \
   X(MenuReplanteoInterseccion)        \
   X(MenuReplanteoLineasParalelas)     \
   X(MenuReplanteoLinea)               \
