@@ -226,8 +226,9 @@ BOOL CDlgReplanteoPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
     for (const auto& r : kRadios) {
       if (r.id != id || r.seleccion == kSeleccionBase) continue;
       ElegirModo(r.seleccion);
-      if (r.seleccion == kSeleccionGrafico) SeleccionMapa();
-      if (r.seleccion == kSeleccionCercano) OnOK();
+      // These two ways start at once, after the tap that chose them.
+      if (r.seleccion == kSeleccionGrafico) ::PostMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(kIdMapa, BN_CLICKED), 0);
+      if (r.seleccion == kSeleccionCercano) ::PostMessage(m_hWnd, WM_COMMAND, IDOK, 0);
       return TRUE;
     }
     switch (id) {
@@ -373,7 +374,7 @@ void CDlgReplanteoPuntos::SeleccionMapa() {
     CDlgVistaGrafica vista(this);
     vista.FijarAlCargar(CargarMapa, nullptr);
     CDlgBase* base = &vista;
-    vista.FijarRefrescoSecundario(MoverPosicion, base, 0);
+    vista.FijarBotonesBarra(MoverPosicion, base, 0);
     if (vista.DoModal() != IDOK) return;
     InfoEntidad info;
     if (!vista.m_vista.ObtenerInfoEntidad(info)) return;

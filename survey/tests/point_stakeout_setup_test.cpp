@@ -177,33 +177,40 @@ TEST_F(PreparacionReplanteo, TheMapPickLoopReopensAfterAStoreAndEndsOnBack) {
   int mapas = 0;
   S dlg(nullptr);
   a::Script s;
-  auto elegir = [&](const char* etiqueta) {
-    s.Advance(600).Advance(1500).Do([&mapas, etiqueta] {
+  // Taps the job point at position i on the map in the information mode.
+  auto elegir = [&](int i) {
+    s.Advance(600).Advance(1500).Do([this, &mapas, i] {
       ++mapas;
       HWND h = a::FindDialog(CDlgVistaGrafica::kPlantilla);
-      auto* v = h ? dynamic_cast<CDlgVistaGrafica*>(CWnd::FromHandlePermanent(h)) : nullptr;
-      if (!v) return ADD_FAILURE() << "no map; on top: " << a::WindowTextOf(a::ActiveDialog());
-      InfoEntidad info;
-      VerticePolilinea p;
-      p.FijarEtiqueta(etiqueta);
-      p.x = 1.0, p.y = 2.0, p.z = 3.0;
-      info.vertices.Anadir(p);
-      info.indice = 0;
-      v->m_vista.MostrarInfoEntidad(info);
-      SendMessage(v->m_hWnd, WM_COMMAND, IDOK, 0);
+      auto* d = h ? dynamic_cast<CDlgVistaGrafica*>(CWnd::FromHandlePermanent(h)) : nullptr;
+      if (!d) return ADD_FAILURE() << "no map";
+      CVistaMapa& v = d->m_vista;
+      // Only that point in view: its neighbours are a metre away.
+      v.VerVentana(CPunto3D(fin_.x + i - 0.4, fin_.y - 0.4, 0.0), CPunto3D(fin_.x + i + 0.4, fin_.y + 0.4, 0.0));
+      v.Redibujar();
+      RECT r{}, q{};
+      GetWindowRect(v.m_hWnd, &r);
+      const CBarraBotonesMapa& b = v.BarraPrincipal();
+      for (int k = 0; k < b.Numero(); ++k)
+        if (b.Elemento(k).idArriba == 518) q = b.Elemento(k).rect;
+      a::ClickAt(r.left + (q.left + q.right) / 2, r.top + (q.top + q.bottom) / 2);
+      CPunto3D p;
+      v.TerrenoAPantalla(p, CPunto3D(fin_.x + i, fin_.y, 0.0));
+      a::ClickAt(r.left + static_cast<int>(p.x), r.top + v.AltoBarra() + static_cast<int>(p.y));
+      SendMessage(h, WM_COMMAND, IDOK, 0);
     });
   };
   s.Advance(100).Click(S::kIdGrafico);
-  elegir("V1");
+  elegir(1);
   s.Do([this] { Caminar(100); }).Advance(1200).ClickAt(kXGrabar, kYGrabar).Advance(300);
-  elegir("V2");
+  elegir(3);
   s.Advance(300).Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, IDCANCEL, 0); }).Advance(100);
   Cerrar(s);
   Correr(dlg, std::move(s));
   EXPECT_EQ(mapas, 2);
   const std::vector<std::string> r = Replanteados();
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_NE(r[0].find("\t" + M(0, 3, 107) + " V1 _011_\t"), std::string::npos) << r[0];
+  EXPECT_NE(r[0].find("\t" + M(0, 3, 107) + " A30 _011_\t"), std::string::npos) << r[0];
 }
 
 // Another points file is recorded in place of the job's one and loaded.
