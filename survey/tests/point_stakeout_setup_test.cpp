@@ -213,6 +213,32 @@ TEST_F(PreparacionReplanteo, TheMapPickLoopReopensAfterAStoreAndEndsOnBack) {
   EXPECT_NE(r[0].find("\t" + M(0, 3, 107) + " A30 _011_\t"), std::string::npos) << r[0];
 }
 
+// An entity described without a picked line, as a host's own pick leaves
+// it, makes no target: the set-up is back with nothing run.
+TEST_F(PreparacionReplanteo, AnEntityWithoutAPickedLineMakesNoTarget) {
+  S dlg(nullptr);
+  a::Script s;
+  s.Advance(100).Click(S::kIdGrafico).Advance(600).Advance(1500).Do([] {
+    HWND h = a::FindDialog(CDlgVistaGrafica::kPlantilla);
+    auto* d = h ? dynamic_cast<CDlgVistaGrafica*>(CWnd::FromHandlePermanent(h)) : nullptr;
+    if (!d) return ADD_FAILURE() << "no map";
+    InfoEntidad info;
+    info.FijarTitulo("Parcela");
+    VerticePolilinea p;
+    p.FijarEtiqueta("Esquina");
+    info.vertices.Anadir(p);
+    d->m_vista.MostrarInfoEntidad(info);
+    SendMessage(h, WM_COMMAND, IDOK, 0);
+  });
+  s.Advance(100).Do([&] {
+    EXPECT_EQ(a::ActiveDialog(), dlg.m_hWnd);
+    EXPECT_EQ(dlg.PantallaActiva(), nullptr);
+  });
+  Cerrar(s);
+  Correr(dlg, std::move(s));
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+}
+
 // Another points file is recorded in place of the job's one and loaded.
 TEST_F(PreparacionReplanteo, AnotherPointsFileReplacesTheJobsOne) {
   root_.Write("\\Msl\\obra\\otro.pun", "Q1 1.000 2.000 3.000 EJE\r\nQ2 4.000 5.000 6.000 EJE\r\n");
