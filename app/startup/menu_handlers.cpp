@@ -51,6 +51,7 @@
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
+#include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/stakeout/slope_settings_dialog.h"
 #include "survey/translate_points_dialog.h"
@@ -229,6 +230,11 @@ void MenuTerminal(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuReplanteoPuntos(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  Abrir<CDlgReplanteoPuntos>(contexto);
+}
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

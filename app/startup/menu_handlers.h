@@ -114,7 +114,8 @@
   X(MenuSeleccionarPeraltes)          \
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
-  X(MenuReplanteoTaludes)
+  X(MenuReplanteoTaludes)             \
+  X(MenuReplanteoPuntos)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -124,7 +125,6 @@
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
-  X(MenuReplanteoPuntos)              \
   X(MenuReplanteoInterseccion)        \
   X(MenuReplanteoLineasParalelas)     \
   X(MenuReplanteoLinea)               \
