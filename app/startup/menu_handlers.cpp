@@ -10,6 +10,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -17,6 +18,7 @@
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
 #include "geodesy/job_crs_services.h"
+#include "gnss/continuous_recording_dialog.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_forwarders.h"
@@ -108,6 +110,12 @@ void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
+// The rover first; the set-up's OK runs the screen and stays until Cancel.
+void MenuLevantamientoContinuo(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  Abrir<CDlgGrabacionContinua>(contexto);
+}
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }

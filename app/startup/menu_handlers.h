@@ -62,6 +62,7 @@
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
+  X(MenuLevantamientoContinuo)        \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -120,7 +121,6 @@
   X(MenuBorrarPeraltes)               \
   X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
-  X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPuntos)              \
