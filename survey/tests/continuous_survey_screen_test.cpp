@@ -2,6 +2,7 @@
 // recording's turns, its codes, its refusals, the hot key and the closing
 // while it runs, the map view's recording, the screen in both languages and
 // orientations.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "gnss/observation_file.h"
+#include "gnss/sounder_binding.h"
 #include "mapview/vista_mapa.h"
 #include "platform/testing/screen_layout.h"
 #include "platform/ui/dialog.h"
@@ -288,6 +291,64 @@ TEST_F(LevantamientoContinuoTest, AMapViewStoreTheFileRefusesDrawsNothing) {
   Correr(dlg, std::move(s));
   std::filesystem::remove(root_.Real(kPuntos));
   EXPECT_EQ(despues, antes);
+}
+
+// On a sounding handheld (marker file, sounder on) the menu switches the
+// depth files, written beside the points file while on, and on a
+// dual-frequency sounder shows the other frequency.
+TEST_F(LevantamientoContinuoTest, TheSounderMenuSwitchesTheFrequencyAndTheDepthFiles) {
+  Carpeta("ES_Bueno");
+  EstadoDispositivoPrueba* estado = EstadoDispositivo("ES_Bueno.dll");
+  ASSERT_NE(estado, nullptr);
+  gConfiguracion.EcosondaEstaActiva = 1;
+  plat::CopyBounded(gConfiguracion.EcosondaMarca, sizeof gConfiguracion.EcosondaMarca, "Bueno");
+  gConfiguracion.EcosondaAltura = 0.3;
+  gConfiguracion.EcosondaTipo = 0;
+  gConfiguracion.EcosondaProfAMostrar = 0;
+  ASSERT_EQ(CargarDriverSonda(), 1);
+  estado->valor = -2.0;
+  estado->silencio = 1;
+  root_.Write("\\OstrelvaES", "");
+  const std::string activar = "Activar Grabaci\xf3n Ecosonda", desactivar = "Desactivar Grabaci\xf3n Ecosonda";
+  C dlg(nullptr);
+  ASSERT_EQ(dlg.Configurar(0.0, 0.0, 0.0, 0, 1, 0, 0), 1);
+  std::vector<int> estados;
+  a::Script s;
+  s.Do([&] { FijoEn(Hora(0).c_str()); }).Advance(600).Do([&] { dlg.MenuEcosonda(); });
+  s.ChoosePopup(activar).Do([&] {
+    estados.push_back(gFicherosProfundidad);
+    FijoEn(Hora(1).c_str());
+  });
+  s.Advance(600).Do([&] {
+    PosicionGPS p;
+    EXPECT_EQ(ObtenerPosicionGPS(p), 1) << p.sinProfundidad;
+    a::Click(C::kIdIniciar);
+  });
+  s.Advance(200).Do([&] { FijoEn(Hora(2).c_str()); }).Advance(200);
+  // A dual-frequency sounder: the frequency entry comes first.
+  s.Do([&] { a::Click(C::kIdDetener); }).Advance(100).Do([&] {
+    gConfiguracion.EcosondaTipo = 1;
+    dlg.MenuEcosonda();
+  });
+  s.ChoosePopup("Mostrar Frecuencia B").Do([&] {
+    estados.push_back(gConfiguracion.EcosondaProfAMostrar);
+    dlg.MenuEcosonda();
+  });
+  s.ChoosePopup(desactivar).Do([&] { estados.push_back(gFicherosProfundidad); });
+  s.Do([&] { dlg.MenuEcosonda(); }).ChoosePopup("Mostrar Frecuencia A").Do([&] {
+    estados.push_back(gConfiguracion.EcosondaProfAMostrar);
+    dlg.MenuEcosonda();
+  });
+  s.ChoosePopup(activar).Do([&] { estados.push_back(gFicherosProfundidad); });
+  Correr(dlg, std::move(s));
+  gFicherosProfundidad = 0;
+  gConfiguracion.EcosondaEstaActiva = 0;
+  gConfiguracion.EcosondaTipo = 0;
+  gConfiguracion.EcosondaProfAMostrar = 0;
+  EXPECT_EQ(estados, (std::vector<int>{1, 1, 0, 0, 1}));
+  EXPECT_EQ(Puntos().size(), 2u);
+  const std::string profundidades = Leer("\\Msl\\obra\\obra.txA");
+  EXPECT_EQ(std::count(profundidades.begin(), profundidades.end(), '\n'), 2) << profundidades;
 }
 
 TEST_F(LevantamientoContinuoTest, TheScreenFitsBothOrientationsAndLanguages) {
