@@ -334,7 +334,8 @@ int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
   GetDlgItemText(kIdNombre, nombre, sizeof nombre);
   PosicionGPS p;
   const int valida = ObtenerPosicionGPS(p);
-  if (valida) MostrarPosicion(p, valida);
+  // The refresh timer stands aside while recording: a lost fix must show.
+  MostrarPosicion(p, valida);
   if (!valida || !referencia.Toca(p, GetTickCount())) return 1;
 
   if (preguntarPrecision_) {

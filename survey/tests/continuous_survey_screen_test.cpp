@@ -183,6 +183,32 @@ TEST_F(LevantamientoContinuoTest, RefusalsAndThePrecisionWarningsAnswers) {
   EXPECT_EQ(avisosPrecision_, 7) << "the first turn, five fixes, the stop";
 }
 
+// A lost fix during a recording stores nothing and shows as lost; the next
+// fix stores again.
+TEST_F(LevantamientoContinuoTest, ALostFixStoresNothingAndShowsSo) {
+  gConfiguracion.TipoCoordenadas = 2;
+  C dlg(nullptr);
+  ASSERT_EQ(dlg.Configurar(0.0, 0.0, 0.0, 0, 1, 0, 0), 1);
+  std::vector<int> puntos;
+  std::string perdido;
+  a::Script s;
+  s.Do([&] { FijoEn(Hora(0).c_str()); }).Advance(600).Do([&] { a::Click(C::kIdIniciar); });
+  s.Advance(200).Do([&] {
+    puntos.push_back(static_cast<int>(Puntos().size()));
+    Objeto()->ProcesarLinea(Frase("GPGGA," + Hora(1) + ",,,,,0,00,99.9,,M,,M,,").c_str());
+    Objeto()->ProcesarLinea(Frase("GPRMC," + Hora(1) + ",V,,,,,,,010127,,,N").c_str());
+  });
+  s.Advance(200).Do([&] {
+    puntos.push_back(static_cast<int>(Puntos().size()));
+    perdido = a::Text(C::kIdX);
+    FijoEn(Hora(2).c_str());
+  });
+  s.Advance(200).Do([&] { puntos.push_back(static_cast<int>(Puntos().size())); });
+  Correr(dlg, std::move(s));
+  EXPECT_EQ(puntos, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(perdido, M(1, 8, 3));
+}
+
 // A points file that refuses every point is told once per recording; the
 // observation lines go on.
 TEST_F(LevantamientoContinuoTest, APointsFileErrorIsToldOncePerRecording) {
