@@ -14,6 +14,7 @@
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
 #include "crsui/job_crs_dialog.h"
+#include "gnss/continuous_recording_dialog.h"
 #include "gnss/coordinate_entry.h"
 #include "gnss/precision_warning.h"
 #include "mapview/dlg_capas_shape.h"
@@ -23,6 +24,7 @@
 #include "project/point_selection.h"
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
+#include "survey/continuous/continuous_survey_screen.h"
 #include "survey/contour_dialog.h"
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
@@ -141,6 +143,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaLevantamiento([](CWnd* padre) { AbrirLevantamientoPuntos(padre, true); });
   FijarPantallaGrabacionEje(AbrirGrabacionEje);
   FijarReplanteoTaludes(EjecutarReplanteoTaludes);
+  FijarLevantamientoContinuo(AbrirLevantamientoContinuo);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

@@ -19,6 +19,7 @@
 #include "crsui/local_systems_screen.h"
 #include "crsui/new_local_system_dialog.h"
 #include "geodesy/job_crs_services.h"
+#include "gnss/continuous_recording_dialog.h"
 #include "gnss/data_collection_dialog.h"
 #include "gnss/rangefinder_dialog.h"
 #include "gnss/receiver_forwarders.h"
@@ -51,8 +52,8 @@
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
-#include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/rotate_points_dialog.h"
+#include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/stakeout/slope_settings_dialog.h"
 #include "survey/translate_points_dialog.h"
 
@@ -118,6 +119,11 @@ void MenuReplanteoTaludes(void* contexto, int) {
   if (!PrepararReplanteo()) return;
   RefrescoSuspendido refresco(Principal(contexto));
   Abrir<CDlgTaludes>(contexto);
+// The rover first; the set-up's OK runs the screen and stays until Cancel.
+void MenuLevantamientoContinuo(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  Abrir<CDlgGrabacionContinua>(contexto);
 }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }

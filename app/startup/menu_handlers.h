@@ -62,6 +62,7 @@
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
+  X(MenuLevantamientoContinuo)        \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -122,7 +123,6 @@
   X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
-  X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoInterseccion)        \

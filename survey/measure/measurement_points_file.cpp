@@ -73,7 +73,7 @@ void CDlgMedicion::MostrarTablaPuntos() {
   ReanudarRefresco();
 }
 
-int CDlgMedicion::AnadirPuntoFichero(RegistroPunto& registro) {
+int CDlgMedicion::AnadirPuntoFichero(RegistroPunto& registro, bool avisar) {
   // A blank or a tab would split the points line and shift its fields.
   for (char* c = registro.Nombre; *c; ++c)
     if (*c == ' ' || *c == '\t') *c = '_';
@@ -81,7 +81,7 @@ int CDlgMedicion::AnadirPuntoFichero(RegistroPunto& registro) {
   // The append goes through the data files' writer, which starts the record
   // on a line of its own even after a last line without its end.
   if (!FormatearPunto(linea, registro) || AnadirRegistroFichero(rutaPuntos_, kDatosPunto, &registro) != 1) {
-    MensajeError(ObtenerMensaje(1, 8, 51));
+    if (avisar) MensajeError(ObtenerMensaje(1, 8, 51));
     return 0;
   }
   ReproducirSonido(gConfiguracion.SonidoGrabacion);

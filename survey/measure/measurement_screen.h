@@ -75,7 +75,8 @@ class CDlgMedicion : public CDlgBase {
   int AsegurarFicheroPuntos();
   void NuevoFicheroPuntos();
   void MostrarTablaPuntos();
-  int AnadirPuntoFichero(RegistroPunto& registro);
+  // avisar false: the error box is left to the caller.
+  int AnadirPuntoFichero(RegistroPunto& registro, bool avisar = true);
 
   // Storing.
   void GrabarPunto();
