@@ -119,6 +119,7 @@ void MenuReplanteoTaludes(void* contexto, int) {
   if (!PrepararReplanteo()) return;
   RefrescoSuspendido refresco(Principal(contexto));
   Abrir<CDlgTaludes>(contexto);
+}
 // The rover first; the set-up's OK runs the screen and stays until Cancel.
 void MenuLevantamientoContinuo(void* contexto, int) {
   if (!PrepararMovilMedicion(0)) return;
