@@ -10,6 +10,8 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/stakeout_preparation.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -50,6 +52,8 @@
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
 #include "survey/rotate_points_dialog.h"
+#include "survey/stakeout/station_code_setup.h"
+#include "survey/stakeout/station_offset_setup.h"
 #include "survey/translate_points_dialog.h"
 
 namespace {
@@ -108,6 +112,18 @@ void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
+
+void MenuReplanteoPKDesplazamiento(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido s(Principal(contexto));
+  Abrir<CDlgPKDesplazamiento>(contexto);
+}
+
+void MenuReplanteoPKCodigo(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido s(Principal(contexto));
+  Abrir<CDlgPKCodigo>(contexto);
+}
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }

@@ -62,6 +62,8 @@
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
+  X(MenuReplanteoPKDesplazamiento)    \
+  X(MenuReplanteoPKCodigo)            \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -128,8 +130,6 @@
   X(MenuReplanteoLineasParalelas)     \
   X(MenuReplanteoLinea)               \
   X(MenuReplanteoPolilinea)           \
-  X(MenuReplanteoPKDesplazamiento)    \
-  X(MenuReplanteoPKCodigo)            \
   X(MenuReplanteoTaludes)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
