@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gnss/antenna_height_dialog.h"
+#include "platform/testing/popup_layout.h"
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "platform/testing/screen_layout.h"
@@ -131,6 +132,7 @@ TEST_F(ReplanteoPKCodigo, ThePopupChangesTheStationAndPicksOnTheSection) {
       [] {
         EXPECT_EQ(a::PopupEntries(), (std::vector<std::string>{M(1, 9, 10), M(1, 9, 14), M(0, 9, 5),
                                                                " " + M(1, 2, 34), M(0, 9, 8), M(0, 9, 9), M(0, 9, 7)}));
+        EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
       },
       a::Script::Kind::Popup);
   s.ChoosePopup(M(1, 9, 10));

@@ -11,6 +11,7 @@
 #include "gnss/antenna_height_dialog.h"
 #include "road/evaluacion_eje.h"
 #include "road/tests/alignment_fixture.h"
+#include "platform/testing/popup_layout.h"
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/station_offset_mode.h"
@@ -145,6 +146,7 @@ TEST_F(ReplanteoPKDesplazamiento, ThePopupSetsStationOffsetAndSide) {
         EXPECT_EQ(a::PopupEntries(), (std::vector<std::string>{M(1, 9, 10), M(1, 9, 11), M(1, 9, 8), M(1, 9, 9),
                                                                M(0, 9, 5), " " + M(1, 2, 34), M(0, 9, 8), M(0, 9, 9),
                                                                M(0, 9, 7)}));
+        EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
       },
       a::Script::Kind::Popup);
   s.ChoosePopup(M(1, 9, 10));
