@@ -55,6 +55,8 @@
 #include "survey/rotate_points_dialog.h"
 #include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/stakeout/slope_settings_dialog.h"
+#include "survey/stakeout/station_code_setup.h"
+#include "survey/stakeout/station_offset_setup.h"
 #include "survey/translate_points_dialog.h"
 
 namespace {
@@ -125,6 +127,18 @@ void MenuLevantamientoContinuo(void* contexto, int) {
   if (!PrepararMovilMedicion(0)) return;
   RefrescoSuspendido refresco(Principal(contexto));
   Abrir<CDlgGrabacionContinua>(contexto);
+}
+
+void MenuReplanteoPKDesplazamiento(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido s(Principal(contexto));
+  Abrir<CDlgPKDesplazamiento>(contexto);
+}
+
+void MenuReplanteoPKCodigo(void* contexto, int) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido s(Principal(contexto));
+  Abrir<CDlgPKCodigo>(contexto);
 }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }

@@ -116,7 +116,9 @@
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
   X(MenuReplanteoTaludes)             \
-  X(MenuReplanteoPuntos)
+  X(MenuReplanteoPuntos)              \
+  X(MenuReplanteoPKDesplazamiento)    \
+  X(MenuReplanteoPKCodigo)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
@@ -128,9 +130,7 @@
   X(MenuReplanteoInterseccion)        \
   X(MenuReplanteoLineasParalelas)     \
   X(MenuReplanteoLinea)               \
-  X(MenuReplanteoPolilinea)           \
-  X(MenuReplanteoPKDesplazamiento)    \
-  X(MenuReplanteoPKCodigo)
+  X(MenuReplanteoPolilinea)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
 #define FIELDORA_DECLARAR_MANEJADOR(nombre) void nombre(void* contexto, int argumento);

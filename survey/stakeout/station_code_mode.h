@@ -1,0 +1,41 @@
+#pragma once
+// Stake-out mode 4: at each station of a list, the cross-section point that
+// carries a code on one side (interpolated between the sections around a
+// station that has none), pushed outward by an extra distance.
+#include "survey/stakeout/stakeout_screen.h"
+
+class CDlgReplanteoModoPKCodigo : public CDlgReplanteo {
+ public:
+  explicit CDlgReplanteoModoPKCodigo(CWnd* padre);
+
+  // Loads the job's road data, builds the list and the first target; side
+  // 0 left, 1 right, 2 either. 1 when the screen can run; 0 after the message.
+  int Iniciar(double pkInicial, double pkFinal, double intervalo, const char* codigo, int lado, double desfaseCota,
+              int singulares, double distanciaExtra);
+
+  // The code's offset at a station, with the extra distance; 0 after the
+  // message naming what is missing.
+  int DesplazamientoDeCodigo(double& desplazamiento, double pk, const char* codigo, int lado);
+  // The target at a station and offset; 0 with the target as it was.
+  int FijarObjetivoPK(double pk, double desplazamiento);
+  // To the station after (1) or before (0) the target, storing first when
+  // asked; 0 when nothing moved.
+  int Mover(int direccion, int grabar);
+  int GrabarPKCodigo();
+
+  void FijarTextoModo() override;
+  void Actualizar() override;
+  void AnadirBotonesTira() override;
+  void GrabarModo() override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  static void Menu(void* pantalla, int);
+  static void OnPKAnterior(void* pantalla, void*);
+  static void OnPKSiguiente(void* pantalla, void*);
+  static void OnPedirPK(void* pantalla, int);
+  static void OnElegirEnTransversal(void* pantalla, int);
+
+  char m_codigo[65] = {};
+  double m_distanciaExtra = 0.0;
+};
