@@ -10,6 +10,8 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/stakeout_preparation.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -50,6 +52,9 @@
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
 #include "survey/rotate_points_dialog.h"
+#include "survey/stakeout/intersection_setup_dialog.h"
+#include "survey/stakeout/line_setup_dialog.h"
+#include "survey/stakeout/parallel_lines_setup.h"
 #include "survey/translate_points_dialog.h"
 
 namespace {
@@ -65,6 +70,16 @@ void RefrescarTitulo(void* contexto) {
 
 template <class Pantalla>
 void Abrir(void* contexto) {
+  Pantalla dlg(Principal(contexto));
+  dlg.DoModal();
+}
+
+// A stake-out set-up: the results file and the rover first, and the main
+// screen kept off the receiver while the set-up and its screens run.
+template <class Pantalla>
+void AbrirReplanteo(void* contexto) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido suspendido(Principal(contexto));
   Pantalla dlg(Principal(contexto));
   dlg.DoModal();
 }
@@ -133,6 +148,15 @@ void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
 // No stake-out kind from here: the work mode belongs to a stake-out screen.
 void MenuOpcionesReplanteo(void* contexto, int) { Abrir<CDlgOpcionesReplanteo>(contexto); }
+void MenuReplanteoLinea(void* contexto, int) { AbrirReplanteo<CDlgLinea>(contexto); }
+void MenuReplanteoLineasParalelas(void* contexto, int) { AbrirReplanteo<CDlgLineasParalelas>(contexto); }
+void MenuReplanteoInterseccion(void* contexto, int) { AbrirReplanteo<CDlgInterseccionLineas>(contexto); }
+// The calculation form: no stake-out, so no results file and no rover.
+void MenuInterseccionLineas(void* contexto, int) {
+  CDlgInterseccionLineas dlg(Principal(contexto));
+  dlg.FijarOpcion(1);
+  dlg.DoModal();
+}
 void MenuSonidos(void* contexto, int) { Abrir<CDlgSonidos>(contexto); }
 void MenuEcosonda(void* contexto, int) { Abrir<CDlgSonda>(contexto); }
 void MenuDistanciometro(void* contexto, int) { Abrir<CDlgDistanciometro>(contexto); }

@@ -31,6 +31,10 @@
   X(MenuTablaPeraltes)                \
   X(MenuTomaDatos)                    \
   X(MenuOpcionesReplanteo)            \
+  X(MenuReplanteoLinea)               \
+  X(MenuInterseccionLineas)           \
+  X(MenuReplanteoInterseccion)        \
+  X(MenuReplanteoLineasParalelas)     \
   X(MenuSonidos)                      \
   X(MenuEcosonda)                     \
   X(MenuDistanciometro)               \
@@ -119,14 +123,10 @@
   X(MenuNuevoPeraltes)                \
   X(MenuBorrarPeraltes)               \
   X(MenuPanelPosicion)                \
-  X(MenuInterseccionLineas)           \
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPuntos)              \
-  X(MenuReplanteoInterseccion)        \
-  X(MenuReplanteoLineasParalelas)     \
-  X(MenuReplanteoLinea)               \
   X(MenuReplanteoPolilinea)           \
   X(MenuReplanteoPKDesplazamiento)    \
   X(MenuReplanteoPKCodigo)            \
