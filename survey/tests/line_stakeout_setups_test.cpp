@@ -56,7 +56,7 @@ class PreparacionLineas : public StakeoutTest {
     gElegidos.clear();
     gValoresLineasParalelas = {};
     gUnidadAngulos = unidad_;
-    SurveyTest::TearDown();
+    StakeoutTest::TearDown();
   }
   template <class D>
   int Abrir(a::Script s, D& dlg) {
