@@ -53,6 +53,9 @@
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
 #include "survey/rotate_points_dialog.h"
+#include "survey/stakeout/intersection_setup_dialog.h"
+#include "survey/stakeout/line_setup_dialog.h"
+#include "survey/stakeout/parallel_lines_setup.h"
 #include "survey/stakeout/point_stakeout_setup.h"
 #include "survey/stakeout/slope_settings_dialog.h"
 #include "survey/stakeout/station_code_setup.h"
@@ -72,6 +75,16 @@ void RefrescarTitulo(void* contexto) {
 
 template <class Pantalla>
 void Abrir(void* contexto) {
+  Pantalla dlg(Principal(contexto));
+  dlg.DoModal();
+}
+
+// A stake-out set-up: the results file and the rover first, and the main
+// screen kept off the receiver while the set-up and its screens run.
+template <class Pantalla>
+void AbrirReplanteo(void* contexto) {
+  if (!PrepararReplanteo()) return;
+  RefrescoSuspendido suspendido(Principal(contexto));
   Pantalla dlg(Principal(contexto));
   dlg.DoModal();
 }
@@ -115,13 +128,7 @@ void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
-// The results file and the rover first; the main screen keeps off the
-// receiver while the slope screens run.
-void MenuReplanteoTaludes(void* contexto, int) {
-  if (!PrepararReplanteo()) return;
-  RefrescoSuspendido refresco(Principal(contexto));
-  Abrir<CDlgTaludes>(contexto);
-}
+void MenuReplanteoTaludes(void* contexto, int) { AbrirReplanteo<CDlgTaludes>(contexto); }
 // The rover first; the set-up's OK runs the screen and stays until Cancel.
 void MenuLevantamientoContinuo(void* contexto, int) {
   if (!PrepararMovilMedicion(0)) return;
@@ -129,17 +136,9 @@ void MenuLevantamientoContinuo(void* contexto, int) {
   Abrir<CDlgGrabacionContinua>(contexto);
 }
 
-void MenuReplanteoPKDesplazamiento(void* contexto, int) {
-  if (!PrepararReplanteo()) return;
-  RefrescoSuspendido s(Principal(contexto));
-  Abrir<CDlgPKDesplazamiento>(contexto);
-}
+void MenuReplanteoPKDesplazamiento(void* contexto, int) { AbrirReplanteo<CDlgPKDesplazamiento>(contexto); }
 
-void MenuReplanteoPKCodigo(void* contexto, int) {
-  if (!PrepararReplanteo()) return;
-  RefrescoSuspendido s(Principal(contexto));
-  Abrir<CDlgPKCodigo>(contexto);
-}
+void MenuReplanteoPKCodigo(void* contexto, int) { AbrirReplanteo<CDlgPKCodigo>(contexto); }
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }
@@ -165,6 +164,15 @@ void MenuUnidades(void* contexto, int) { Abrir<CDlgUnidades>(contexto); }
 void MenuTomaDatos(void* contexto, int) { Abrir<CDlgTomaDatos>(contexto); }
 // No stake-out kind from here: the work mode belongs to a stake-out screen.
 void MenuOpcionesReplanteo(void* contexto, int) { Abrir<CDlgOpcionesReplanteo>(contexto); }
+void MenuReplanteoLinea(void* contexto, int) { AbrirReplanteo<CDlgLinea>(contexto); }
+void MenuReplanteoLineasParalelas(void* contexto, int) { AbrirReplanteo<CDlgLineasParalelas>(contexto); }
+void MenuReplanteoInterseccion(void* contexto, int) { AbrirReplanteo<CDlgInterseccionLineas>(contexto); }
+// The calculation form: no stake-out, so no results file and no rover.
+void MenuInterseccionLineas(void* contexto, int) {
+  CDlgInterseccionLineas dlg(Principal(contexto));
+  dlg.FijarOpcion(1);
+  dlg.DoModal();
+}
 void MenuSonidos(void* contexto, int) { Abrir<CDlgSonidos>(contexto); }
 void MenuEcosonda(void* contexto, int) { Abrir<CDlgSonda>(contexto); }
 void MenuDistanciometro(void* contexto, int) { Abrir<CDlgDistanciometro>(contexto); }
@@ -251,11 +259,7 @@ void MenuTerminal(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
-void MenuReplanteoPuntos(void* contexto, int) {
-  if (!PrepararReplanteo()) return;
-  RefrescoSuspendido refresco(Principal(contexto));
-  Abrir<CDlgReplanteoPuntos>(contexto);
-}
+void MenuReplanteoPuntos(void* contexto, int) { AbrirReplanteo<CDlgReplanteoPuntos>(contexto); }
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

@@ -118,18 +118,18 @@
   X(MenuReplanteoTaludes)             \
   X(MenuReplanteoPuntos)              \
   X(MenuReplanteoPKDesplazamiento)    \
-  X(MenuReplanteoPKCodigo)
+  X(MenuReplanteoPKCodigo)            \
+  X(MenuReplanteoLinea)               \
+  X(MenuInterseccionLineas)           \
+  X(MenuReplanteoInterseccion)        \
+  X(MenuReplanteoLineasParalelas)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
-  X(MenuInterseccionLineas)           \
   X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
-  X(MenuReplanteoInterseccion)        \
-  X(MenuReplanteoLineasParalelas)     \
-  X(MenuReplanteoLinea)               \
   X(MenuReplanteoPolilinea)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
