@@ -10,6 +10,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -49,6 +50,7 @@
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
+#include "survey/road_recording/section_survey_setup.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/translate_points_dialog.h"
 
@@ -108,6 +110,13 @@ void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
 void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
+// The rover first; the main screen keeps off the receiver meanwhile.
+void MenuPerfilTransversal(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido suspendido(Principal(contexto));
+  CDlgPerfilTransversal dlg(Principal(contexto));
+  if (dlg.PrepararDatos() == 1) dlg.DoModal();
+}
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }

@@ -62,6 +62,7 @@
   X(MenuTomarEje)                     \
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
+  X(MenuPerfilTransversal)            \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -121,7 +122,6 @@
   X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
   X(MenuLevantamientoContinuo)        \
-  X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPuntos)              \
   X(MenuReplanteoInterseccion)        \
