@@ -11,6 +11,7 @@
 
 #include "gnss/antenna_height_dialog.h"
 #include "platform/automation/automation.h"
+#include "platform/testing/popup_layout.h"
 #include "platform/testing/screen_layout.h"
 #include "project/code_library.h"
 #include "road/transversales.h"
@@ -257,6 +258,38 @@ TEST_F(PerfilTransversal, AnAskedCodeWithABlankIsRefused) {
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(std::string(p[0].Codigo), "TPT I,tramo1," + M(0, 10, 40) + " 100,BORDE");
   });
+  Aceptar(s);
+  s.Close();
+  EXPECT_EQ(Abrir(std::move(s)), 1);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+// The title menu: going to a typed station, and editing a section that
+// has no points yet, which says so.
+TEST_F(PerfilTransversal, TheTitleMenuGoesToATypedStation) {
+  Caminar(60000);
+  a::Script s;
+  Estaciones(s, "100", "120", "5");
+  Aceptar(s);
+  Preparada(s);
+  s.ClickAt(38, 10);
+  s.Do(
+      [] {
+        EXPECT_EQ(a::PopupEntries(), (std::vector<std::string>{M(1, 9, 10), " " + M(0, 1, 20), M(0, 9, 5), M(0, 9, 8),
+                                                               M(0, 9, 9)}));
+        EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
+      },
+      a::Script::Kind::Popup);
+  s.ChoosePopup(M(1, 9, 10));
+  s.Do([] {
+    EXPECT_EQ(a::Text(CDlgAlturaAntena::kIdEtiqueta), M(0, 3, 109));
+    EXPECT_EQ(a::Text(CDlgAlturaAntena::kIdValor), "100.000");
+  });
+  s.SetText(CDlgAlturaAntena::kIdValor, "117.5");
+  Aceptar(s);
+  Preparada(s);
+  s.Do([] { EXPECT_EQ(Estado().rfind(M(1, 1, 76) + " 115.000\n", 0), 0u) << Estado(); });
+  s.ClickAt(38, 10).ChoosePopup(" " + M(0, 1, 20)).AnswerBox(IDOK, M(1, 8, 99));
   Aceptar(s);
   s.Close();
   EXPECT_EQ(Abrir(std::move(s)), 1);
