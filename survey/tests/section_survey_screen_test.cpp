@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "gnss/antenna_height_dialog.h"
 #include "platform/automation/automation.h"
+#include "platform/core/paths.h"
 #include "platform/testing/popup_layout.h"
 #include "platform/testing/screen_layout.h"
 #include "project/code_library.h"
@@ -293,6 +296,47 @@ TEST_F(PerfilTransversal, TheTitleMenuGoesToATypedStation) {
   Aceptar(s);
   s.Close();
   EXPECT_EQ(Abrir(std::move(s)), 1);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+// Deleting the section's only point in the table, and the same point in
+// the points table that follows, removes that station's section from the
+// file; the next station's section is not touched.
+TEST_F(PerfilTransversal, DeletingEveryPointOfASectionRemovesIt) {
+  // The recording grid library for the two tables only: the receiver's
+  // library and the templates are found in the usual folder.
+  const std::string bibliotecas = plat::LibraryFolder();
+  const std::string guion = root_.path() + "/grid.script";
+  std::ofstream(guion, std::ios::binary) << "borrar 0\naceptar\n---\nborrar 0\naceptar\n";
+  ::setenv("FIELDORA_GRID_SCRIPT", guion.c_str(), 1);
+  gConfiguracion.TeclaRapida = 0x70;
+  Caminar(60000);
+  a::Script s;
+  Estaciones(s, "100", "110", "5");
+  Aceptar(s);
+  Preparada(s);
+  s.PressKey(0x70).Advance(500).PressKey(VK_RIGHT);
+  Preparada(s);
+  s.PressKey(VK_LEFT);
+  Preparada(s);
+  s.Do([&] {
+    EXPECT_EQ(Seccion(100).size(), 1u);
+    EXPECT_EQ(Puntos().size(), 1u);
+    plat::SetLibraryFolder(std::string(FIELDORA_BIN_DIR) + "/grid_recording");
+  });
+  s.ClickAt(38, 10).ChoosePopup(" " + M(0, 1, 20));
+  Preparada(s);
+  s.Do([&] {
+    plat::SetLibraryFolder(bibliotecas);
+    EXPECT_TRUE(Seccion(100).empty());
+    EXPECT_TRUE(Puntos().empty());
+  });
+  Aceptar(s);
+  s.Close();
+  EXPECT_EQ(Abrir(std::move(s)), 1);
+  ::unsetenv("FIELDORA_GRID_SCRIPT");
+  plat::SetLibraryFolder(bibliotecas);
+  EXPECT_EQ(Seccion(110), (std::vector<std::vector<double>>{{110, -4, 649}, {110, 0, 649.5}}));
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
