@@ -349,6 +349,8 @@ TEST_F(PerfilTransversal, FitBothOrientationsAndLanguages) {
     const std::string forma = std::string(c.idioma) + "-" + (c.ancho > c.alto ? "landscape" : "portrait");
     SCOPED_TRACE(forma);
     Pantalla(c.idioma, c.ancho, c.alto);
+    // One walk at a time: each walk's steps chain on the clock.
+    Parar();
     Caminar(60000);
     a::Script s;
     s.Do([&] {
