@@ -52,6 +52,7 @@
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
+#include "survey/road_recording/section_survey_setup.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/stakeout/intersection_setup_dialog.h"
 #include "survey/stakeout/line_setup_dialog.h"
@@ -139,6 +140,13 @@ void MenuLevantamientoContinuo(void* contexto, int) {
 void MenuReplanteoPKDesplazamiento(void* contexto, int) { AbrirReplanteo<CDlgPKDesplazamiento>(contexto); }
 
 void MenuReplanteoPKCodigo(void* contexto, int) { AbrirReplanteo<CDlgPKCodigo>(contexto); }
+// The rover first; the main screen keeps off the receiver meanwhile.
+void MenuPerfilTransversal(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido suspendido(Principal(contexto));
+  CDlgPerfilTransversal dlg(Principal(contexto));
+  if (dlg.PrepararDatos() == 1) dlg.DoModal();
+}
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }

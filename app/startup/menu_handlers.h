@@ -122,13 +122,13 @@
   X(MenuReplanteoLinea)               \
   X(MenuInterseccionLineas)           \
   X(MenuReplanteoInterseccion)        \
-  X(MenuReplanteoLineasParalelas)
+  X(MenuReplanteoLineasParalelas)     \
+  X(MenuPerfilTransversal)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
   X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
-  X(MenuPerfilTransversal)            \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPolilinea)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
