@@ -27,10 +27,12 @@
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
 #include "survey/measure/point_survey_screen.h"
+#include "survey/panels/cross_section_panel.h"
 #include "survey/precision_warning_dialog.h"
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
+#include "survey/section_code_picker.h"
 #include "survey/stakeout/survey_screen_hook.h"
 
 namespace {
@@ -137,6 +139,7 @@ void InstalarPantallasPrograma() {
   });
   FijarGeneradorSeccionSencilla(GenerarSeccionSencillaDialogo);
   FijarPantallaLevantamiento([](CWnd* padre) { AbrirLevantamientoPuntos(padre, true); });
+  FijarElegirCodigoTransversal(ElegirCodigoPanelTransversales);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

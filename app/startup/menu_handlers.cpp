@@ -45,6 +45,7 @@
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
 #include "survey/measure/point_survey_screen.h"
+#include "survey/panels/cross_section_panel.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
@@ -219,6 +220,7 @@ void MenuTerminal(void* contexto, int) {
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuPanelTransversales(void* contexto, int) { Abrir<CPanelTransversales>(contexto); }
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

@@ -21,6 +21,7 @@
   X(MenuInformacionSistema)           \
   X(MenuAcercaDe)                     \
   X(MenuGrabarEje)                    \
+  X(MenuPanelTransversales)           \
   X(MenuTablaCodigos)                 \
   X(MenuCodigosToma)                  \
   X(MenuTablaResultados)              \
@@ -117,7 +118,6 @@
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
   X(MenuLevantamientoContinuo)        \
