@@ -10,6 +10,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/survey_preparation.h"
 #include "crsui/base_coordinates_screen.h"
 #include "crsui/epsg_browsers.h"
 #include "crsui/local_locate_screen.h"
@@ -46,6 +47,7 @@
 #include "survey/intersection_line_circle_dialog.h"
 #include "survey/measure/point_survey_screen.h"
 #include "survey/panels/cross_section_panel.h"
+#include "survey/panels/position_panel_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
@@ -221,6 +223,12 @@ void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 void MenuPanelTransversales(void* contexto, int) { Abrir<CPanelTransversales>(contexto); }
+// The panel reads the receiver on its own refresh: the main screen's waits.
+void MenuPanelPosicion(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirPanelPosicion(Principal(contexto));
+}
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

@@ -22,6 +22,7 @@
   X(MenuAcercaDe)                     \
   X(MenuGrabarEje)                    \
   X(MenuPanelTransversales)           \
+  X(MenuPanelPosicion)                \
   X(MenuTablaCodigos)                 \
   X(MenuCodigosToma)                  \
   X(MenuTablaResultados)              \
@@ -118,7 +119,6 @@
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPanelPosicion)                \
   X(MenuInterseccionLineas)           \
   X(MenuLevantamientoContinuo)        \
   X(MenuPerfilTransversal)            \
