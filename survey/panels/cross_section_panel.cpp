@@ -44,8 +44,7 @@ bool MismosPuntos(const CVectorBloques<PuntoTransversal>& a, const CVectorBloque
   if (a.Numero() != b.Numero()) return false;
   for (int i = 0; i < a.Numero(); ++i) {
     const PuntoTransversal &p = a.Elemento(i), &q = b.Elemento(i);
-    if (p.PK != q.PK || p.Desplazamiento != q.Desplazamiento || p.Cota != q.Cota ||
-        std::string(p.Codigo) != q.Codigo)
+    if (p.PK != q.PK || p.Desplazamiento != q.Desplazamiento || p.Cota != q.Cota || std::string(p.Codigo) != q.Codigo)
       return false;
   }
   return true;
@@ -164,7 +163,8 @@ int CPanelTransversales::FijarPK(double pk, int modo) {
   double nuevo = pk;
   if (modo != 2) {
     TextosTransversal t;
-    const int r = modo == 0 ? m_transversales.PKAnterior(m_pk, nuevo, &t) : m_transversales.PKSiguiente(m_pk, nuevo, &t);
+    const int r =
+        modo == 0 ? m_transversales.PKAnterior(m_pk, nuevo, &t) : m_transversales.PKSiguiente(m_pk, nuevo, &t);
     if (!r) {
       std::string texto = t.linea1;
       if (t.linea2[0]) texto += std::string("\n") + t.linea2;
@@ -215,7 +215,8 @@ void CPanelTransversales::Dibujar() {
     if (!otro.LeerIndice(fichero) || !otro.LeerTransversal(seccion, fichero, m_pk)) continue;
     for (int k = 0; k + 1 < seccion.Numero(); ++k) {
       const PuntoTransversal &a = seccion.Elemento(k), &b = seccion.Elemento(k + 1);
-      m_vista.AnadirEntidad(capa, Linea(a.Desplazamiento, a.Cota, b.Desplazamiento, b.Cota, kColoresFicheros[i % 9], 1));
+      m_vista.AnadirEntidad(capa,
+                            Linea(a.Desplazamiento, a.Cota, b.Desplazamiento, b.Cota, kColoresFicheros[i % 9], 1));
     }
   }
   CVectorBloques<double> o{128}, z{128};
@@ -356,11 +357,20 @@ void CPanelTransversales::EditarPuntos() {
 BOOL CPanelTransversales::PreTranslateMessage(MSG* msg) {
   if (msg && msg->message == WM_KEYDOWN && m_vista.ObtenerModo() == kModoDesplazar && !m_ocupado) {
     switch (msg->wParam) {
-      case VK_LEFT: m_vista.PulsarBoton(669); return TRUE;
-      case VK_RIGHT: m_vista.PulsarBoton(667); return TRUE;
-      case VK_UP: m_vista.PulsarBoton(462); return TRUE;
-      case VK_DOWN: m_vista.PulsarBoton(464); return TRUE;
-      default: break;
+      case VK_LEFT:
+        m_vista.PulsarBoton(669);
+        return TRUE;
+      case VK_RIGHT:
+        m_vista.PulsarBoton(667);
+        return TRUE;
+      case VK_UP:
+        m_vista.PulsarBoton(462);
+        return TRUE;
+      case VK_DOWN:
+        m_vista.PulsarBoton(464);
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgGraficoBase::PreTranslateMessage(msg);
@@ -370,8 +380,10 @@ void CPanelTransversales::Cerrar(int aceptar) {
   if (m_ocupado) return;
   preparacion_.Parar();
   BorrarCapas();
-  if (aceptar) CDlgGraficoBase::OnOK();
-  else CDlgGraficoBase::OnCancel();
+  if (aceptar)
+    CDlgGraficoBase::OnOK();
+  else
+    CDlgGraficoBase::OnCancel();
 }
 
 void CPanelTransversales::OnOK() { Cerrar(1); }

@@ -116,8 +116,9 @@ void CPanelPosicion::Cargar() {
     }
   }
   if (ObtenerFicheroProyecto(ruta, kComponenteSuperficie, gFicheroProyecto) == 1) {
-    m_superficie = std::make_unique<CSuperficie>();
-    m_superficie->Leer(ruta);
+    auto superficie = std::make_unique<CSuperficie>();
+    superficie->Leer(ruta);
+    FijarSuperficie(std::move(superficie));
     m_menu.superficieCargada = true;
   }
   if (ObtenerFicheroProyecto(m_ficheroPuntos, kComponentePuntos, gFicheroProyecto) == 1) {
@@ -162,6 +163,20 @@ void CPanelPosicion::Cargar() {
   m_ocupado = 0;
 }
 
+void CPanelPosicion::FijarSuperficie(std::unique_ptr<CSuperficie> superficie) {
+  m_superficie = std::move(superficie);
+  double* c = m_cajaSuperficie;
+  c[0] = c[1] = 0, c[2] = c[3] = -1;
+  const CListaPuntos3D& v = m_superficie->Vertices();
+  for (int i = 0; i < v.Numero(); ++i) {
+    const CPunto3D& q = v.Elemento(i);
+    if (i == 0 || q.x < c[0]) c[0] = q.x;
+    if (i == 0 || q.y < c[1]) c[1] = q.y;
+    if (i == 0 || q.x > c[2]) c[2] = q.x;
+    if (i == 0 || q.y > c[3]) c[3] = q.y;
+  }
+}
+
 bool CPanelPosicion::Diferencia(const CPunto3D& p, double pk, double desplazamiento, double& dz) const {
   double cota = 0.0;
   if (m_menu.referencia == 1 && m_menu.rasanteCargada) {
@@ -174,7 +189,9 @@ bool CPanelPosicion::Diferencia(const CPunto3D& p, double pk, double desplazamie
     dz = cota - p.z;
     return true;
   }
-  if (m_menu.referencia == 2 && m_superficie && m_superficie->CotaEnPunto(p, cota)) {
+  const double* c = m_cajaSuperficie;
+  const bool enCaja = p.x >= c[0] && p.y >= c[1] && p.x <= c[2] && p.y <= c[3];
+  if (m_menu.referencia == 2 && m_superficie && enCaja && m_superficie->CotaEnPunto(p, cota)) {
     dz = cota - p.z;
     return true;
   }

@@ -43,6 +43,10 @@ class CPanelPosicion : public CDlgGraficoBase {
   std::vector<ElementoRasante> m_rasante;
   std::vector<RegistroPeralte> m_peraltes;
   std::unique_ptr<CSuperficie> m_superficie;
+  // The surface and the box of its vertices: a point outside the box is
+  // off the surface without searching every triangle.
+  void FijarSuperficie(std::unique_ptr<CSuperficie> superficie);
+  double m_cajaSuperficie[4] = {0, 0, -1, -1};  // x, y minimum; x, y maximum
   bool m_peraltesCargados = false;
   bool m_puntosListos = false;
   char m_ficheroPuntos[260] = {};

@@ -1,6 +1,8 @@
 // The live-position panel over the test receiver: its texts along and off
 // the alignment against the grade line or the surface, its stores and the
 // record file, and what it does without a receiver or road data.
+#include "survey/panels/position_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include "road/fichero_eje.h"
 #include "road/tests/surface_file.h"
 #include "shell/message_catalogue.h"
-#include "survey/panels/position_panel.h"
 #include "survey/tests/stakeout_fixture.h"
 
 namespace a = plat::automation;
@@ -90,7 +91,8 @@ TEST_F(PanelPosicionTest, TellsStationOffsetAndTheGradeLineOrTheSurface) {
       ASSERT_NE(k, std::string::npos) << t;
       EXPECT_NEAR(std::atof(t.c_str() + k + linea.size()), 0.0, 0.005) << t;
       // The straight is crowned at -2 %: on the axis the superelevation changes nothing.
-      const std::string rasante = conPeraltes ? M(1, 9, 108) + " " + M(0, 8, 158) + " 641.00 " : M(1, 9, 108) + " 641.00 ";
+      const std::string rasante =
+          conPeraltes ? M(1, 9, 108) + " " + M(0, 8, 158) + " 641.00 " : M(1, 9, 108) + " 641.00 ";
       EXPECT_NE(t.find(rasante + M(1, 4, 42) + Linea(" %0.2lf", 641.0 - inicio_.z, 0)), std::string::npos) << t;
       EXPECT_EQ(t.find(M(1, 9, 109)), std::string::npos) << t;
       // The title menu's swap: the surface, then back.
@@ -102,6 +104,9 @@ TEST_F(PanelPosicionTest, TellsStationOffsetAndTheGradeLineOrTheSurface) {
       EXPECT_NE(s.find(M(1, 9, 109) + Linea(" %0.2lf ", zs, 0) + M(1, 4, 42) + Linea(" %0.2lf\n", zs - inicio_.z, 0)),
                 std::string::npos)
           << s;
+      // Off the surface: no surface line.
+      s = panel.TextoPosicion(CPunto3D(inicio_.x + 25, inicio_.y, inicio_.z));
+      EXPECT_EQ(s.find(M(1, 9, 109)), std::string::npos) << s;
       PanelPosicionCambiarReferencia(&panel.m_menu, 0);
       EXPECT_NE(panel.TextoPosicion(inicio_).find(M(1, 9, 108)), std::string::npos);
       // Beyond the alignment's end: off it, the coordinates stay.
@@ -206,7 +211,8 @@ TEST_F(PanelPosicionTest, ScreensInBothLanguagesAndOrientations) {
       });
       s.Capture(Png(std::string("screen-position-panel-") + idioma + "-" + (ancho > alto ? "landscape" : "portrait")));
       s.ClickAt(38, 10);
-      s.Do([ancho = ancho, alto = alto] { EXPECT_EQ(plat::testing::PopupMenuFaults(ancho, alto), std::vector<std::string>{}); },
+      s.Do([ancho = ancho,
+            alto = alto] { EXPECT_EQ(plat::testing::PopupMenuFaults(ancho, alto), std::vector<std::string>{}); },
            a::Script::Kind::Popup);
       s.DismissPopup().Close();
       a::Run(std::move(s));
