@@ -61,6 +61,13 @@ class PanelTransversales : public SurveyTest {
     // The library counts its showings in its log: a new script starts a new log.
     std::remove(l.c_str());
   }
+  // The section's points edited through the recording grid library, the
+  // screens' own libraries back afterwards.
+  void Editar(CPanelTransversales& panel, const std::string& guion) {
+    Rejilla(guion);
+    panel.EditarPuntos();
+    plat::SetLibraryFolder(carpetaBibliotecas_);
+  }
   // Opens the panel, lets its set-up run, runs the steps, closes it.
   static int Correr(CPanelTransversales& panel, const std::function<void()>& pasos, bool aceptar = false) {
     a::Script s;
@@ -261,18 +268,16 @@ TEST_F(PanelTransversales, AnAcceptedEditIsWrittenSortedWithItsIndexAndCancelLea
   Ficheros({kT1});
   const std::string antes = root_.Read(kT1);
   for (const char* guion : {"cancelar\n", "aceptar\n", "editar 0 1 -6.000\naceptar\n"}) {
-    Rejilla(guion);
     CPanelTransversales panel(nullptr);
     panel.m_pkPedido = 20.0;
-    Correr(panel, [&] { panel.EditarPuntos(); });
+    Correr(panel, [&] { Editar(panel, guion); });
     EXPECT_EQ(root_.Read(kT1), antes) << guion << ": nothing changed, nothing written";
   }
   // The first point of 20 moved right of the axis, a row added at 30.
-  Rejilla("editar 0 1 7\ninsertar\neditar 4 0 30\neditar 4 1 1\neditar 4 2 105\neditar 4 3 N\naceptar\n");
   CPanelTransversales panel(nullptr);
   panel.m_pkPedido = 20.0;
   Correr(panel, [&] {
-    panel.EditarPuntos();
+    Editar(panel, "editar 0 1 7\ninsertar\neditar 4 0 30\neditar 4 1 1\neditar 4 2 105\neditar 4 3 N\naceptar\n");
     EXPECT_EQ(panel.m_pk, 20.0);
     EXPECT_EQ(panel.m_ultimo - panel.m_primero, 3);
     EXPECT_EQ(panel.m_puntos.Elemento(panel.m_ultimo).Desplazamiento, 7.0);
@@ -287,6 +292,25 @@ TEST_F(PanelTransversales, AnAcceptedEditIsWrittenSortedWithItsIndexAndCancelLea
   CVectorBloques<PuntoTransversal> s{128};
   ASSERT_EQ(t.LeerTransversal(s, kT1, 30.0), 1);
   EXPECT_STREQ(s.Elemento(0).Codigo, "N");
+}
+
+TEST_F(PanelTransversales, TheArrowKeysStepAndZoomInThePanMode) {
+  Ficheros({kT1});
+  CPanelTransversales panel(nullptr);
+  double escala = 0.0;
+  a::Script s;
+  s.Advance(600).PressKey(VK_RIGHT).Do([&] { EXPECT_EQ(panel.m_pk, 20.0); });
+  s.PressKey(VK_LEFT).Do([&] {
+    EXPECT_EQ(panel.m_pk, 0.0);
+    escala = panel.m_vista.ObtenerEscala();
+  });
+  s.PressKey(VK_UP).Do([&] { EXPECT_GT(panel.m_vista.ObtenerEscala(), escala); });
+  // In the pick mode the keys are the dialog's.
+  s.Do([&] { panel.m_vista.PulsarBoton(477); }).PressKey(VK_RIGHT).Do([&] { EXPECT_EQ(panel.m_pk, 0.0); });
+  s.Close();
+  a::Run(std::move(s));
+  panel.DoModal();
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
 TEST_F(PanelTransversales, WithoutSectionsThePanelClosesAtOnce) {
