@@ -48,10 +48,13 @@
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
 #include "survey/measure/point_survey_screen.h"
+#include "survey/panels/cross_section_panel.h"
+#include "survey/panels/position_panel_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
 #include "survey/road_editors/taken_alignment_screen.h"
+#include "survey/road_recording/section_survey_setup.h"
 #include "survey/rotate_points_dialog.h"
 #include "survey/stakeout/intersection_setup_dialog.h"
 #include "survey/stakeout/line_setup_dialog.h"
@@ -145,6 +148,13 @@ void MenuLevantamientoContinuo(void* contexto, int) {
 void MenuReplanteoPKDesplazamiento(void* contexto, int) { AbrirReplanteo<CDlgPKDesplazamiento>(contexto); }
 
 void MenuReplanteoPKCodigo(void* contexto, int) { AbrirReplanteo<CDlgPKCodigo>(contexto); }
+// The rover first; the main screen keeps off the receiver meanwhile.
+void MenuPerfilTransversal(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido suspendido(Principal(contexto));
+  CDlgPerfilTransversal dlg(Principal(contexto));
+  if (dlg.PrepararDatos() == 1) dlg.DoModal();
+}
 void MenuPolaresRectangulares(void* contexto, int) { Abrir<CDlgPolaresRectangulares>(contexto); }
 void MenuInterseccionRectaCirculo(void* contexto, int) { Abrir<CDlgInterseccionRectaCirculo>(contexto); }
 void MenuInterseccionCirculos(void* contexto, int) { Abrir<CDlgInterseccionCirculos>(contexto); }
@@ -270,6 +280,13 @@ void MenuGrabarEje(void* contexto, int) {
   Abrir<CDlgGrabarEje>(contexto);
 }
 void MenuReplanteoPuntos(void* contexto, int) { AbrirReplanteo<CDlgReplanteoPuntos>(contexto); }
+void MenuPanelTransversales(void* contexto, int) { Abrir<CPanelTransversales>(contexto); }
+// The panel reads the receiver on its own refresh: the main screen's waits.
+void MenuPanelPosicion(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirPanelPosicion(Principal(contexto));
+}
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

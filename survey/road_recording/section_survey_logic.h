@@ -102,6 +102,8 @@ class LevantamientoTransversal {
   const char* NombreSeccion() const { return seccion_; }
   bool PedirCodigo() const { return pedirCodigo_; }
   double Tolerancia() const { return tolerancia_; }
+  RegistroEje* Eje() { return eje_.data(); }
+  int NumeroEje() const { return static_cast<int>(eje_.size()); }
 
  private:
   int LineaEn(int indice);
