@@ -3,7 +3,6 @@
 // receiver state: a screen a command opens lies whole on the screen and
 // closes again, questions and pickers are answered, and none says it is
 // not in this build. The main screen's refresh runs again afterwards.
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
