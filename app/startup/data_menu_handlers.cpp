@@ -8,6 +8,7 @@
 #include "app/screens/main_screen.h"
 #include "app/startup/map_view_callbacks.h"
 #include "app/startup/menu_handlers.h"
+#include "app/startup/polyline_sources.h"
 #include "gnss/base_geographic_dialog.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/servicios_mapa.h"
@@ -76,16 +77,6 @@ bool Importar(void* contexto, int tipo, bool& reemplazado) {
   if (FijarFicheroProyecto(dlg.Destino().c_str(), tipo) != 1) return false;
   reemplazado = r == 1;
   return true;
-}
-
-// Vertices of the picked polyline as the road writers take them.
-std::vector<VerticeXYZ> Vertices(const InfoEntidad& info) {
-  std::vector<VerticeXYZ> v;
-  for (int i = 0; i < info.vertices.Numero(); ++i) {
-    const VerticePolilinea& p = info.vertices[i];
-    v.push_back({p.x, p.y, p.z});
-  }
-  return v;
 }
 
 // A file without data opens in its table or editor, one with data in its view.
@@ -162,25 +153,7 @@ void MenuVerEje(void* contexto, int) {
 }
 
 void MenuEjeDePolilinea(void* contexto, int) {
-  bool dibujo = false;
-  char ruta[kLongitudRutaProyecto] = {};
-  if (ObtenerFicheroProyecto(ruta, kComponenteCartografia, gFicheroProyecto) == 1 && *ruta) {
-    std::string cache = ruta;
-    if (cache.size() >= 3) cache.replace(cache.size() - 3, 3, "bin");
-    dibujo = true;
-    if (!ExisteFichero(cache.c_str())) {
-      char error[512] = {};
-      CWaitCursor espera;
-      CImportadorDxf importador;
-      if (!importador.Importar(ruta, error)) {
-        MensajeError(error);
-        dibujo = false;
-      }
-    }
-  }
-  CVectorBloques<TextoNombre> shapes(16);
-  ObtenerListaShapes(shapes);
-  if (!dibujo && shapes.Numero() == 0) return MensajeError(ObtenerMensaje(1, 7, 220));
+  if (!HayPolilineasProyecto()) return MensajeError(ObtenerMensaje(1, 7, 220));
   char nombre[CDlgSeleccionFichero::kLongitudRuta] = {}, eje[CDlgSeleccionFichero::kLongitudRuta] = {};
   char rasante[CDlgSeleccionFichero::kLongitudRuta] = {};
   if (!SeleccionarFichero(nombre, eje, gNombresComponentes[kComponenteEje], "eje", CDlgSeleccionFichero::kModoGuardar,
@@ -194,7 +167,7 @@ void MenuEjeDePolilinea(void* contexto, int) {
   if (vista.DoModal() != IDOK) return;
   InfoEntidad info;
   if (!vista.m_vista.ObtenerInfoEntidad(info)) return;
-  const std::vector<VerticeXYZ> v = Vertices(info);
+  const std::vector<VerticeXYZ> v = VerticesPolilinea(info);
   const int n = static_cast<int>(v.size());
   if (EscribirEjeDePolilinea(eje, v.data(), n) == 1 && EscribirRasanteDePolilinea(rasante, v.data(), n) == 1)
     MensajeInformacion(ObtenerMensaje(1, 5, 172));

@@ -134,6 +134,11 @@ void VistaPolilineaEjeRecargar(CVistaMapa* v, void*, CDlgVistaGrafica* d) {
   Terminar(v);
 }
 
+// The same drawing kinds and tap for the line to stake out along.
+void VistaPolilineaReplanteoRecargar(CVistaMapa* v, void* contexto, CDlgVistaGrafica* d) {
+  VistaPolilineaEjeRecargar(v, contexto, d);
+}
+
 void VistaRasanteRecargar(CVistaMapa* v, void*, CDlgVistaGrafica* d) { RecargarPerfil(v, d, kCargaPerfilRasante); }
 void VistaLongitudinalRecargar(CVistaMapa* v, void*, CDlgVistaGrafica* d) {
   RecargarPerfil(v, d, kCargaPerfilLongitudinal);

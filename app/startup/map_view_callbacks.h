@@ -24,6 +24,7 @@ void LiberarCargadorPerfil();
 void VistaPuntosRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
 void VistaEjeRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
 void VistaPolilineaEjeRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
+void VistaPolilineaReplanteoRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
 void VistaRasanteRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
 void VistaLongitudinalRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);
 void VistaSuperficieDetalleRecargar(CVistaMapa* vista, void* contexto, CDlgVistaGrafica* dialogo);

@@ -132,7 +132,13 @@ void MenuComponentesProyecto(void* contexto, int) { Abrir<CDlgComponentes>(conte
 void MenuOpciones(void* contexto, int) { Abrir<CDlgOpciones>(contexto); }
 void MenuCotaRasante(void* contexto, int) { Abrir<CDlgCotaRasante>(contexto); }
 void MenuDistanciaPuntos(void* contexto, int) { Abrir<CDlgDistanciaPuntos>(contexto); }
-void MenuLevantamientoPuntos(void* contexto, int) { AbrirLevantamientoPuntos(Principal(contexto)); }
+// The rover first (the survey style made current), and the main screen
+// kept off the receiver while the screen measures.
+void MenuLevantamientoPuntos(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirLevantamientoPuntos(Principal(contexto));
+}
 void MenuReplanteoTaludes(void* contexto, int) { AbrirReplanteo<CDlgTaludes>(contexto); }
 // The rover first; the set-up's OK runs the screen and stays until Cancel.
 void MenuLevantamientoContinuo(void* contexto, int) {
@@ -270,7 +276,11 @@ void MenuTerminal(void* contexto, int) {
 
 void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>(contexto); }
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
-void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
+void MenuGrabarEje(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  Abrir<CDlgGrabarEje>(contexto);
+}
 void MenuReplanteoPuntos(void* contexto, int) { AbrirReplanteo<CDlgReplanteoPuntos>(contexto); }
 void MenuPanelTransversales(void* contexto, int) { Abrir<CPanelTransversales>(contexto); }
 // The panel reads the receiver on its own refresh: the main screen's waits.

@@ -125,12 +125,12 @@
   X(MenuReplanteoLineasParalelas)     \
   X(MenuPerfilTransversal)            \
   X(MenuPanelTransversales)           \
-  X(MenuPanelPosicion)
+  X(MenuPanelPosicion)                \
+  X(MenuReplanteoPolilinea)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPerfilLongitudinal)           \
-  X(MenuReplanteoPolilinea)
+  X(MenuPerfilLongitudinal)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
 #define FIELDORA_DECLARAR_MANEJADOR(nombre) void nombre(void* contexto, int argumento);

@@ -209,7 +209,7 @@ TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
   plat::ClearRecordedMessageBoxes();
-  MenuReplanteoPolilinea(nullptr, 0);
+  MenuPerfilLongitudinal(nullptr, 0);
   ASSERT_EQ(Cajas().size(), 1u);
   EXPECT_EQ(Cajas()[0], M(0, 11, 1));
 }

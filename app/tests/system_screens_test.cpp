@@ -325,16 +325,14 @@ TEST_F(SystemScreens, TheAboutBoxWithoutADriverOrAModelHasNoReceiverButton) {
   }
 }
 
-// The tools menu's information and about rows and the survey menu's
-// alignment recording open their screens.
+// The tools menu's information and about rows open their screens.
 TEST_F(SystemScreens, TheirMenuCommandsOpenTheScreens) {
   Libre(1LL << 30);
   const struct {
     void (*orden)(void*, int);
     int plantilla;
   } casos[] = {{MenuInformacionSistema, CDlgInformacionSistema::kPlantilla},
-               {MenuAcercaDe, CDlgAcercaDe::kPlantilla},
-               {MenuGrabarEje, 877}};
+               {MenuAcercaDe, CDlgAcercaDe::kPlantilla}};
   for (const auto& c : casos) {
     int vista = 0;
     a::Script s;

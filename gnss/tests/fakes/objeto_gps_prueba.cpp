@@ -104,6 +104,20 @@ class CObjetoGPSPrueba : public CObjetoGPSDravon {
     Codigo(("24[" + std::to_string(modo) + "]").c_str());
     return 1;
   }
+  // The receiver's own commands, noted by their codes before the driver
+  // sends them.
+  int ApagarReceptor() override {
+    Codigo("20");
+    return CObjetoGPSDravon::ApagarReceptor();
+  }
+  int RestablecerFabrica() override {
+    Codigo("21");
+    return CObjetoGPSDravon::RestablecerFabrica();
+  }
+  int RestaurarMemoria() override {
+    Codigo("22");
+    return CObjetoGPSDravon::RestaurarMemoria();
+  }
   static void Codigo(const char* codigo) {
     std::size_t n = std::strlen(gControl.codigos);
     std::snprintf(gControl.codigos + n, sizeof gControl.codigos - n, "%s;", codigo);
