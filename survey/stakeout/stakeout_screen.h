@@ -98,6 +98,8 @@ class CDlgReplanteo : public CDlgGraficoBase {
 
   // Set-up helpers for the modes.
   void IniciarPreparacionDiferida();
+  // The strip's view buttons (all, window, zoom in and out) and the antenna.
+  void AnadirBotonesVista();
   void AnadirBotonesComunes(int conCercano, int conAjuste);
   void EmpezarMenu();
   void TerminarMenu();
