@@ -18,3 +18,9 @@ double RealDeControl(CWnd* dlg, int id) {
   EsReal(t, v);
   return v;
 }
+
+int LeerRealControl(CWnd* dlg, int id, double& v) {
+  char t[300] = "";
+  dlg->GetDlgItemText(id, t, sizeof t);
+  return t[0] && EsReal(t, v) ? 1 : 0;
+}

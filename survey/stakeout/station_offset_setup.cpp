@@ -108,10 +108,8 @@ void CDlgPKDesplazamiento::CambiarSeccion() {
 }
 
 void CDlgPKDesplazamiento::Elegir() {
-  char t[300] = "";
-  GetDlgItemText(kIdPKInicial, t, sizeof t);
   double pk = 0.0;
-  const int conPK = t[0] && EsReal(t, pk) ? 1 : 0;
+  const int conPK = LeerRealControl(this, kIdPKInicial, pk);
   PuntoTransversalElegido punto;
   if (!ElegirPuntoTransversal(this, conPK, pk, punto)) return;
   FijarRealControl(this, kIdPKInicial, "%0.8lf", punto.pk);
