@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "gnss/measuring_bar.h"
 #include "gnss/working_values.h"
@@ -81,26 +80,9 @@ void CDlgReplanteoModoInterseccion::Actualizar() {
 }
 
 void CDlgReplanteoModoInterseccion::PrepararVista() {
-  m_vista.BorrarCapas();
-  m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
-  m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
-  m_vista.Regenerar();
-  m_vista.OcultarPosicion();
-  m_vista.BorrarPuntoObjetivo();
-  m_vista.FijarModoPorDefecto(kModoDesplazar);
-  m_vista.FijarModo(kModoDesplazar);
-  m_vista.HabilitarBoton(460);
-  m_vista.HabilitarBoton(465);
-  m_vista.FijarComandoBoton(464, CVistaMapa::AlejarZoom, &m_vista, nullptr);
-  m_vista.FijarComandoBoton(462, CVistaMapa::AcercarZoom, &m_vista, nullptr);
-  m_vista.RestaurarVistaGuardada(1);
-  CargarDatosVista({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
-  for (const auto& [a, b] : {std::pair{m_p1, m_p2}, std::pair{m_p3, m_p4}}) {
-    auto* l = new CEntidadLinea(a, b);
-    l->FijarColor(0xff0000);
-    l->FijarGrosor(1);
-    m_vista.AnadirEntidad(kCapaLineas, l);
-  }
+  EmpezarVistaPlano({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
+  AnadirLineaVista(kCapaLineas, m_p1, m_p2);
+  AnadirLineaVista(kCapaLineas, m_p3, m_p4);
   if (m_objetivo.x != kSinValorReplanteo) {
     m_vista.AnadirEntidad(ObtenerMensaje(1, 9, 105), new CEntidadPuntoRombo(m_objetivo, ""));
     m_vista.FijarPuntoObjetivo(m_objetivo);

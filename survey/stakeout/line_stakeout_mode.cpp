@@ -107,24 +107,8 @@ void CDlgReplanteoModoLinea::Actualizar() {
 }
 
 void CDlgReplanteoModoLinea::PrepararVista() {
-  m_vista.BorrarCapas();
-  m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
-  m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
-  m_vista.Regenerar();
-  m_vista.OcultarPosicion();
-  m_vista.BorrarPuntoObjetivo();
-  m_vista.FijarModoPorDefecto(kModoDesplazar);
-  m_vista.FijarModo(kModoDesplazar);
-  m_vista.HabilitarBoton(460);
-  m_vista.HabilitarBoton(465);
-  m_vista.FijarComandoBoton(464, CVistaMapa::AlejarZoom, &m_vista, nullptr);
-  m_vista.FijarComandoBoton(462, CVistaMapa::AcercarZoom, &m_vista, nullptr);
-  m_vista.RestaurarVistaGuardada(1);
-  CargarDatosVista({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
-  auto* l = new CEntidadLinea(m_p1, m_p2);
-  l->FijarColor(0xff0000);
-  l->FijarGrosor(1);
-  m_vista.AnadirEntidad(kCapaLinea, l);
+  EmpezarVistaPlano({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
+  AnadirLineaVista(kCapaLinea, m_p1, m_p2);
   m_vista.FijarModoPosicion(1);
   m_vista.MostrarNorte();
   m_vista.Redibujar();

@@ -20,18 +20,13 @@
 #include "shell/settings_record.h"
 #include "survey/stakeout/line_stakeout_records.h"
 #include "survey/stakeout/line_stakeout_status.h"
+#include "survey/stakeout/refresh_suspension.h"
 
 namespace {
 constexpr const char* kEtiqueta = "_015_";
 constexpr const char* kCapaLinea = "_L_";
 
 CDlgReplanteoModoParalelas* Pantalla(void* p) { return static_cast<CDlgReplanteoModoParalelas*>(p); }
-
-struct Suspendido {
-  explicit Suspendido(CDlgReplanteo& p) : p_(p) { p_.SuspenderRefresco(); }
-  ~Suspendido() { p_.ReanudarRefresco(); }
-  CDlgReplanteo& p_;
-};
 
 struct Reconstruyendo {
   explicit Reconstruyendo(std::atomic<int>& f) : f_(f) { f_ = 1; }
@@ -161,11 +156,7 @@ BOOL CDlgReplanteoModoParalelas::OnInitDialog() {
 }
 
 void CDlgReplanteoModoParalelas::AnadirBotonesTira() {
-  m_vista.AnadirBoton(460, 459, ComandoVerTodo, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(465, 470, ComandoVentanaZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(462, 461, CVistaMapa::AcercarZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(464, 463, CVistaMapa::AlejarZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(486, 488, OnAntena, this, nullptr, 0, 0);
+  AnadirBotonesVista();
   m_vista.AnadirBoton(515, 516, OnModoCercano, this, nullptr, 0, 0);
   m_vista.AnadirBoton(458, 457, OnAjusteAutomatico, this, nullptr, 1, 0);
   m_vista.AnadirBoton(473, 474, OnGrabar, this, nullptr, 0, 0);
@@ -229,24 +220,8 @@ void CDlgReplanteoModoParalelas::Actualizar() {
 }
 
 void CDlgReplanteoModoParalelas::PrepararVista() {
-  m_vista.BorrarCapas();
-  m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
-  m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
-  m_vista.Regenerar();
-  m_vista.OcultarPosicion();
-  m_vista.BorrarPuntoObjetivo();
-  m_vista.FijarModoPorDefecto(kModoDesplazar);
-  m_vista.FijarModo(kModoDesplazar);
-  m_vista.HabilitarBoton(460);
-  m_vista.HabilitarBoton(465);
-  m_vista.FijarComandoBoton(464, CVistaMapa::AlejarZoom, &m_vista, nullptr);
-  m_vista.FijarComandoBoton(462, CVistaMapa::AcercarZoom, &m_vista, nullptr);
-  m_vista.RestaurarVistaGuardada(1);
-  CargarDatosVista({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
-  auto* l = new CEntidadLinea(m_p1, m_p2);
-  l->FijarColor(0xff0000);
-  l->FijarGrosor(1);
-  m_vista.AnadirEntidad(kCapaLinea, l);
+  EmpezarVistaPlano({kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
+  AnadirLineaVista(kCapaLinea, m_p1, m_p2);
   if (m_modoNumerico != kModoLinea && m_objetivo.x != kSinValorReplanteo) {
     m_vista.AnadirEntidad(ObtenerMensaje(1, 9, 105), new CEntidadPuntoRombo(m_objetivo, ""));
     m_vista.FijarPuntoObjetivo(m_objetivo);
@@ -274,13 +249,13 @@ void CDlgReplanteoModoParalelas::GrabarModo() {
 }
 
 void CDlgReplanteoModoParalelas::CambiarLinea(int siguiente) {
-  Suspendido s(*this);
+  RefrescoReplanteoSuspendido s(*this);
   if (MoverObjetivo(2, siguiente) && m_modoNumerico != kModoLinea) ActualizarObjetivo();
 }
 
 void CDlgReplanteoModoParalelas::Avanzar(int adelante) {
   if (m_modoNumerico == kModoLinea) return CambiarLinea(adelante);
-  Suspendido s(*this);
+  RefrescoReplanteoSuspendido s(*this);
   if (MoverObjetivo(adelante, 0)) ActualizarObjetivo();
 }
 
@@ -293,7 +268,7 @@ void CDlgReplanteoModoParalelas::OnModoCercano(void* p, void*) {
   CDlgReplanteoModoParalelas& d = *Pantalla(p);
   // Along the line there is no target to look at near.
   if (d.m_modoNumerico == kModoLinea) return;
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   d.AlternarModoCercano();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "survey/section_code_picker.h"
+#include "survey/stakeout/section_files_combo.h"
 
 ValoresTaludes gValoresTaludes;
 
@@ -138,17 +139,7 @@ bool CDlgTaludes::RellenarSecciones() {
   combo_.ResetContent();
   combo_.AddString(ObtenerMensaje(1, 1, 75));
   ObtenerListaTransversales(ficheros_);
-  if (ficheros_.Numero() > 0 && gFicheroTransversalesActual[0] == '\0')
-    plat::CopyBounded(gFicheroTransversalesActual, sizeof gFicheroTransversalesActual, ficheros_[0].t);
-  int actual = 0;
-  for (int i = 0; i < ficheros_.Numero(); ++i) {
-    char nombre[kLongitudRutaProyecto];
-    NombreDeRuta(nombre, ficheros_[i].t);
-    QuitarExtension(nombre);
-    combo_.AddString(nombre);
-    if (actual == 0 && plat::CompareNoCase(ficheros_[i].t, gFicheroTransversalesActual) == 0) actual = i + 1;
-  }
-  combo_.SetCurSel(actual);
+  LlenarComboTransversales(combo_, ficheros_, 1);
   char rasante[kLongitudRutaProyecto];
   hayRasante_ = ObtenerFicheroProyecto(rasante, kComponenteRasante, gFicheroProyecto) == 1;
   if (!hayRasante_) CheckDlgButton(kIdAut, BST_UNCHECKED);

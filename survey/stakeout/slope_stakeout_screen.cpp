@@ -18,6 +18,7 @@
 #include "shell/settings_record.h"
 #include "survey/stakeout/design_elevation.h"
 #include "survey/stakeout/guidance_notices.h"
+#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/slope_catch_line.h"
 #include "survey/stakeout/slope_manual_section.h"
 
@@ -36,12 +37,6 @@ bool Fijado(double v) { return v != kSinValorReplanteo; }
 bool CodigoEje(const char* c) { return strcasecmp(c, "0") == 0 || strcasecmp(c, "Eje") == 0; }
 
 bool MismoCodigo(const char* a, const char* b) { return a[0] != '\0' && strcasecmp(a, b) == 0; }
-
-struct Suspendido {
-  explicit Suspendido(CDlgReplanteo& p) : p_(p) { p_.SuspenderRefresco(); }
-  ~Suspendido() { p_.ReanudarRefresco(); }
-  CDlgReplanteo& p_;
-};
 
 CEntidadLinea* Linea(double x1, double y1, double x2, double y2, COLORREF color, int grosor) {
   auto* l = new CEntidadLinea(CPunto3D(x1, y1, 0), CPunto3D(x2, y2, 0));
@@ -116,11 +111,7 @@ BOOL CDlgReplanteoModoTaludes::OnInitDialog() {
 }
 
 void CDlgReplanteoModoTaludes::AnadirBotonesTira() {
-  m_vista.AnadirBoton(460, 459, ComandoVerTodo, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(465, 470, ComandoVentanaZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(462, 461, CVistaMapa::AcercarZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(464, 463, CVistaMapa::AlejarZoom, &m_vista, nullptr, 0, 0);
-  m_vista.AnadirBoton(486, 488, OnAntena, this, nullptr, 0, 0);
+  AnadirBotonesVista();
   m_vista.AnadirBoton(515, 516, OnAlternarVista, this, nullptr, 0, 0);
   m_vista.AnadirBoton(473, 474, OnGrabar, this, nullptr, 0, 0);
 }
@@ -300,7 +291,7 @@ void CDlgReplanteoModoTaludes::Dibujar() {
 
 void CDlgReplanteoModoTaludes::OnAlternarVista(void* p, void*) {
   CDlgReplanteoModoTaludes& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   int& modo = gConfiguracion.RepCTModGrCer;
   const int antes = modo;
   modo = modo == kVistaTransversal ? kVistaMapa : kVistaTransversal;

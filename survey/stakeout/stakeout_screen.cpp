@@ -127,12 +127,16 @@ void CDlgReplanteo::PrepararPantalla() {
   refresco_.Iniciar(m_hWnd, static_cast<DWORD>(m_intervaloRefresco));
 }
 
-void CDlgReplanteo::AnadirBotonesComunes(int conCercano, int conAjuste) {
+void CDlgReplanteo::AnadirBotonesVista() {
   m_vista.AnadirBoton(460, 459, ComandoVerTodo, &m_vista, nullptr, 0, 0);
   m_vista.AnadirBoton(465, 470, ComandoVentanaZoom, &m_vista, nullptr, 0, 0);
   m_vista.AnadirBoton(462, 461, CVistaMapa::AcercarZoom, &m_vista, nullptr, 0, 0);
   m_vista.AnadirBoton(464, 463, CVistaMapa::AlejarZoom, &m_vista, nullptr, 0, 0);
   m_vista.AnadirBoton(486, 488, OnAntena, this, nullptr, 0, 0);
+}
+
+void CDlgReplanteo::AnadirBotonesComunes(int conCercano, int conAjuste) {
+  AnadirBotonesVista();
   if (conCercano) m_vista.AnadirBoton(515, 516, OnAlternarModoCercano, this, nullptr, 0, 0);
   if (conAjuste) m_vista.AnadirBoton(458, 457, OnAjusteAutomatico, this, nullptr, 1, 0);
   m_vista.AnadirBoton(473, 474, OnGrabar, this, nullptr, 0, 0);

@@ -77,6 +77,16 @@ class CDlgReplanteo : public CDlgGraficoBase {
   void AlejarVistaCercana();
   // The job's data of these kinds into the map (and the loader option).
   void CargarDatosVista(std::initializer_list<int> tipos);
+  // The view emptied down to its one hidden layer, regenerated.
+  void VaciarVista();
+  // Panning as the default mode, with the pan buttons and the view's own zoom;
+  // no position or target shown yet.
+  void FijarVistaDesplazable();
+  // The plan view's start: emptied, panning, the saved extent, and the
+  // job's data of these kinds.
+  void EmpezarVistaPlano(std::initializer_list<int> tipos);
+  // A design line (red, thin) into a layer of the view.
+  void AnadirLineaVista(const char* capa, const CPunto3D& a, const CPunto3D& b);
 
   // Road data of the alignment-based modes.
   int LeerEjeProyecto();
@@ -88,6 +98,8 @@ class CDlgReplanteo : public CDlgGraficoBase {
 
   // Set-up helpers for the modes.
   void IniciarPreparacionDiferida();
+  // The strip's view buttons (all, window, zoom in and out) and the antenna.
+  void AnadirBotonesVista();
   void AnadirBotonesComunes(int conCercano, int conAjuste);
   void EmpezarMenu();
   void TerminarMenu();

@@ -96,11 +96,14 @@ void CDlgReplanteo::OrientarAlSol() {
   m_ultimoSol = GetTickCount();
 }
 
-void CDlgReplanteo::PrepararVista() {
+void CDlgReplanteo::VaciarVista() {
   m_vista.BorrarCapas();
   m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
   m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
   m_vista.Regenerar();
+}
+
+void CDlgReplanteo::FijarVistaDesplazable() {
   m_vista.OcultarPosicion();
   m_vista.BorrarPuntoObjetivo();
   m_vista.FijarModoPorDefecto(kModoDesplazar);
@@ -109,8 +112,24 @@ void CDlgReplanteo::PrepararVista() {
   m_vista.HabilitarBoton(465);
   m_vista.FijarComandoBoton(464, CVistaMapa::AlejarZoom, &m_vista, nullptr);
   m_vista.FijarComandoBoton(462, CVistaMapa::AcercarZoom, &m_vista, nullptr);
+}
+
+void CDlgReplanteo::EmpezarVistaPlano(std::initializer_list<int> tipos) {
+  VaciarVista();
+  FijarVistaDesplazable();
   m_vista.RestaurarVistaGuardada(1);
-  CargarDatosVista({kCargaWms, kCargaImagenes, kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
+  CargarDatosVista(tipos);
+}
+
+void CDlgReplanteo::AnadirLineaVista(const char* capa, const CPunto3D& a, const CPunto3D& b) {
+  auto* l = new CEntidadLinea(a, b);
+  l->FijarColor(0xff0000);
+  l->FijarGrosor(1);
+  m_vista.AnadirEntidad(capa, l);
+}
+
+void CDlgReplanteo::PrepararVista() {
+  EmpezarVistaPlano({kCargaWms, kCargaImagenes, kCargaCartografia, kCargaShapes, kCargaEje, kCargaPuntos, kCargaNada});
   if (Fijado(m_objetivo.x)) {
     m_vista.AnadirEntidad(ObtenerMensaje(1, 9, 105), new CEntidadPuntoRombo(m_objetivo, ""));
     m_vista.FijarPuntoObjetivo(m_objetivo);
@@ -140,10 +159,7 @@ void CDlgReplanteo::ActualizarVistaMapa() {
 
 void CDlgReplanteo::PrepararVistaCercana() {
   if (!Fijado(m_objetivo.x)) return;
-  m_vista.BorrarCapas();
-  m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
-  m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
-  m_vista.Regenerar();
+  VaciarVista();
   m_vista.OcultarNorte();
   m_vista.OcultarPosicion();
   m_vista.BorrarPuntoObjetivo();
@@ -221,19 +237,9 @@ void CDlgReplanteo::AlejarVistaCercana() {
 
 void CDlgReplanteo::PrepararVistaTransversal() {
   if (m_pkMovil == kSinValorReplanteo) return;
-  m_vista.BorrarCapas();
-  m_vista.CrearCapa(ObtenerMensaje(0, 4, 141));
-  m_vista.FijarCapaVisible(ObtenerMensaje(0, 4, 141), 0);
-  m_vista.Regenerar();
+  VaciarVista();
   m_vista.OcultarNorte();
-  m_vista.OcultarPosicion();
-  m_vista.BorrarPuntoObjetivo();
-  m_vista.FijarModoPorDefecto(kModoDesplazar);
-  m_vista.FijarModo(kModoDesplazar);
-  m_vista.HabilitarBoton(460);
-  m_vista.HabilitarBoton(465);
-  m_vista.FijarComandoBoton(464, CVistaMapa::AlejarZoom, &m_vista, nullptr);
-  m_vista.FijarComandoBoton(462, CVistaMapa::AcercarZoom, &m_vista, nullptr);
+  FijarVistaDesplazable();
   Dibujar();
   m_vista.FijarModoPosicion(m_estiloPosicion);
   m_vista.ActualizarPosicion(CPunto3D(m_desplazamientoMovil, m_posicion.z, 0), 0.0);

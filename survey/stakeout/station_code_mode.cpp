@@ -16,21 +16,16 @@
 #include "shell/settings_record.h"
 #include "survey/section_code_picker.h"
 #include "survey/stakeout/design_elevation.h"
+#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/station_offset_road_data.h"
 
 namespace {
 constexpr const char* kEtiqueta = "_017_";
 using D = CDlgReplanteoModoPKCodigo;
 D* Pantalla(void* p) { return static_cast<D*>(p); }
-
-struct Suspendido {
-  explicit Suspendido(CDlgReplanteo& p) : p_(p) { p_.SuspenderRefresco(); }
-  ~Suspendido() { p_.ReanudarRefresco(); }
-  CDlgReplanteo& p_;
-};
 }  // namespace
 
-D::CDlgReplanteoModoPKCodigo(CWnd* padre) : CDlgReplanteo(padre) {
+D::CDlgReplanteoModoPKCodigo(CWnd* padre) : CDlgReplanteoListaPK(padre) {
   m_conPuntoProyecto = 1;
   FijarTextoModo();
   m_modo = 4;
@@ -89,26 +84,8 @@ int D::DesplazamientoDeCodigo(double& desplazamiento, double pk, const char* cod
   return 1;
 }
 
-int D::FijarObjetivoPK(double pk, double desplazamiento) {
-  CPunto3D p;
-  double acimut, radio;
-  if (m_eje.empty() || !PuntoEnEje(static_cast<int>(m_eje.size()), m_eje.data(), pk, desplazamiento, p, acimut, radio)) {
-    MensajeError(ObtenerMensaje(1, 3, 117));
-    return 0;
-  }
-  double cota = kSinValorReplanteo;
-  TextosTransversal textos;
-  if (!CotaProyectoEnPKDesplazamiento(cota, textos, m_desfaseCota, pk, desplazamiento, DatosProyecto(*this)))
-    cota = kSinValorReplanteo;
-  if (!CrearLineaTransversal(pk)) return 0;
-  m_objetivo = CPunto3D(p.x, p.y, cota);
-  m_pkObjetivo = pk;
-  m_desplazamientoObjetivo = desplazamiento;
-  return 1;
-}
-
 int D::Mover(int direccion, int grabar) {
-  Suspendido s(*this);
+  RefrescoReplanteoSuspendido s(*this);
   if (grabar && !GrabarPKCodigo()) return 0;
   double pk, o;
   if (!PKVecino(pk, m_pkObjetivo, direccion) || !DesplazamientoDeCodigo(o, pk, m_codigo, m_lado) ||
@@ -116,18 +93,6 @@ int D::Mover(int direccion, int grabar) {
     return 0;
   ActualizarObjetivo();
   return 1;
-}
-
-BOOL D::OnInitDialog() {
-  CDlgReplanteo::OnInitDialog();
-  IniciarPreparacionDiferida();
-  return TRUE;
-}
-
-void D::AnadirBotonesTira() {
-  AnadirBotonesComunes(1, 1);
-  m_vista.AnadirBoton(669, 668, OnPKAnterior, this, nullptr, 0, 0);
-  m_vista.AnadirBoton(667, 666, OnPKSiguiente, this, nullptr, 0, 0);
 }
 
 void D::Actualizar() {
@@ -180,13 +145,11 @@ int D::GrabarPKCodigo() {
 
 void D::GrabarModo() { Mover(1, 1); }
 
-void D::OnPKAnterior(void* p, void*) { Pantalla(p)->Mover(0, 0); }
-
-void D::OnPKSiguiente(void* p, void*) { Pantalla(p)->Mover(1, 0); }
+void D::IrAPKVecino(int direccion) { Mover(direccion, 0); }
 
 void D::OnPedirPK(void* p, int) {
   D& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   double pk = d.m_pkObjetivo, o;
   if (PedirRealReplanteo(&d, ObtenerMensaje(1, 9, 10), ObtenerMensaje(1, 1, 76), pk) &&
       d.DesplazamientoDeCodigo(o, pk, d.m_codigo, d.m_lado) && d.FijarObjetivoPK(pk, o))
@@ -195,7 +158,7 @@ void D::OnPedirPK(void* p, int) {
 
 void D::OnElegirEnTransversal(void* p, int) {
   D& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   PuntoTransversalElegido punto;
   if (!ElegirPuntoTransversal(&d, 1, d.m_pkObjetivo, punto)) return;
   double o = punto.desplazamiento;
@@ -212,22 +175,4 @@ void D::Menu(void* p, int) {
   d.AnadirOpcionMenu(0, ObtenerMensaje(1, 9, 10), OnPedirPK, &d, 0);
   d.AnadirOpcionMenu(0, ObtenerMensaje(1, 9, 14), OnElegirEnTransversal, &d, 0);
   d.TerminarMenu();
-}
-
-BOOL D::PreTranslateMessage(MSG* msg) {
-  if (TeclaReplanteo(msg)) return TRUE;
-  if (msg && msg->message == WM_KEYDOWN) {
-    const int modo = m_vista.ObtenerModo();
-    if (modo == kModoDesplazar || modo == 0) {
-      if (msg->wParam == VK_LEFT) {
-        m_vista.PulsarBoton(669);
-        return TRUE;
-      }
-      if (msg->wParam == VK_RIGHT) {
-        m_vista.PulsarBoton(667);
-        return TRUE;
-      }
-    }
-  }
-  return CDlgReplanteo::PreTranslateMessage(msg);
 }

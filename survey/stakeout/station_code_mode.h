@@ -2,9 +2,9 @@
 // Stake-out mode 4: at each station of a list, the cross-section point that
 // carries a code on one side (interpolated between the sections around a
 // station that has none), pushed outward by an extra distance.
-#include "survey/stakeout/stakeout_screen.h"
+#include "survey/stakeout/station_list_stakeout.h"
 
-class CDlgReplanteoModoPKCodigo : public CDlgReplanteo {
+class CDlgReplanteoModoPKCodigo : public CDlgReplanteoListaPK {
  public:
   explicit CDlgReplanteoModoPKCodigo(CWnd* padre);
 
@@ -16,8 +16,6 @@ class CDlgReplanteoModoPKCodigo : public CDlgReplanteo {
   // The code's offset at a station, with the extra distance; 0 after the
   // message naming what is missing.
   int DesplazamientoDeCodigo(double& desplazamiento, double pk, const char* codigo, int lado);
-  // The target at a station and offset; 0 with the target as it was.
-  int FijarObjetivoPK(double pk, double desplazamiento);
   // To the station after (1) or before (0) the target, storing first when
   // asked; 0 when nothing moved.
   int Mover(int direccion, int grabar);
@@ -25,14 +23,10 @@ class CDlgReplanteoModoPKCodigo : public CDlgReplanteo {
 
   void FijarTextoModo() override;
   void Actualizar() override;
-  void AnadirBotonesTira() override;
   void GrabarModo() override;
-  BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
+  void IrAPKVecino(int direccion) override;
 
   static void Menu(void* pantalla, int);
-  static void OnPKAnterior(void* pantalla, void*);
-  static void OnPKSiguiente(void* pantalla, void*);
   static void OnPedirPK(void* pantalla, int);
   static void OnElegirEnTransversal(void* pantalla, int);
 

@@ -13,6 +13,8 @@
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "survey/section_code_picker.h"
+#include "survey/stakeout/section_files_combo.h"
+#include "survey/stakeout/setup_fields.h"
 #include "survey/stakeout/station_code_mode.h"
 
 ValoresPKCodigo gValoresPKCodigo;
@@ -45,20 +47,6 @@ constexpr LugarControl kApaisado[] = {
     {D::kIdIntervalo, 124, 82, 56, 12},
 };
 
-void Texto(CWnd* dlg, int id, const char* formato, double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, formato, v);
-  FijarTextoControl(dlg, id, t);
-}
-
-double Numero(CWnd* dlg, int id) {
-  char t[300] = "";
-  dlg->GetDlgItemText(id, t, sizeof t);
-  double v = 0.0;
-  EsReal(t, v);
-  return v;
-}
-
 }  // namespace
 
 CDlgPKCodigo::CDlgPKCodigo(CWnd* padre) : CDlgBase(kPlantilla, padre) {
@@ -89,23 +77,13 @@ BOOL CDlgPKCodigo::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  if (!gFicheroTransversalesActual[0])
-    plat::CopyBounded(gFicheroTransversalesActual, sizeof gFicheroTransversalesActual, ficheros_[0].t);
-  int actual = 0;
-  for (int i = 0; i < ficheros_.Numero(); ++i) {
-    char nombre[kLongitudRutaProyecto];
-    NombreDeRuta(nombre, ficheros_[i].t);
-    QuitarExtension(nombre);
-    combo_.AddString(nombre);
-    if (actual == 0 && plat::CompareNoCase(ficheros_[i].t, gFicheroTransversalesActual) == 0) actual = i;
-  }
-  combo_.SetCurSel(actual);
+  LlenarComboTransversales(combo_, ficheros_, 0);
 
   const ValoresPKCodigo& v = gValoresPKCodigo;
-  Texto(this, kIdPKInicial, "%0.8lf", pkPrimero_);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", pkPrimero_);
   FijarTextoControl(this, kIdCodigo, v.codigo);
-  Texto(this, kIdRetranqueo, "%0.3lf", v.retranqueo);
-  Texto(this, kIdIntervalo, "%0.3lf", v.intervalo);
+  FijarRealControl(this, kIdRetranqueo, "%0.3lf", v.retranqueo);
+  FijarRealControl(this, kIdIntervalo, "%0.3lf", v.intervalo);
   FijarTextoControl(this, kIdEspesor, "0.000");
   CheckDlgButton(kIdConIntervalo, v.conIntervalo ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kIdSingulares, v.singulares ? BST_CHECKED : BST_UNCHECKED);
@@ -135,13 +113,11 @@ int CDlgPKCodigo::Lado() const {
 }
 
 void CDlgPKCodigo::Elegir() {
-  char t[300] = "";
-  GetDlgItemText(kIdPKInicial, t, sizeof t);
   double pk = 0.0;
-  const int conPK = t[0] && EsReal(t, pk) ? 1 : 0;
+  const int conPK = LeerRealControl(this, kIdPKInicial, pk);
   PuntoTransversalElegido punto;
   if (!ElegirPuntoTransversal(this, conPK, pk, punto)) return;
-  Texto(this, kIdPKInicial, "%0.8lf", punto.pk);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", punto.pk);
   FijarTextoControl(this, kIdCodigo, punto.codigo);
   double o = punto.desplazamiento;
   MarcarLado(LadoDeDesplazamiento(o, 0.0));
@@ -171,15 +147,15 @@ void CDlgPKCodigo::OnOK() {
       (conIntervalo && !ValidarControl(this, kIdIntervalo, kCampoReal, 0.0, kSinLimite)))
     return;
   ValoresPKCodigo& v = gValoresPKCodigo;
-  if (conIntervalo) v.intervalo = Numero(this, kIdIntervalo);
+  if (conIntervalo) v.intervalo = RealDeControl(this, kIdIntervalo);
   v.conIntervalo = conIntervalo ? 1 : 0;
   v.singulares = IsDlgButtonChecked(kIdSingulares) == BST_CHECKED ? 1 : 0;
   GetDlgItemText(kIdCodigo, v.codigo, static_cast<int>(sizeof v.codigo));
-  v.retranqueo = Numero(this, kIdRetranqueo);
+  v.retranqueo = RealDeControl(this, kIdRetranqueo);
   const int lado = Lado();
   v.lado = lado;
   CDlgReplanteoModoPKCodigo dlg(this);
-  if (dlg.Iniciar(Numero(this, kIdPKInicial), pkUltimo_, conIntervalo ? v.intervalo : 0.0, v.codigo, lado,
-                  Numero(this, kIdEspesor), v.singulares, v.retranqueo))
+  if (dlg.Iniciar(RealDeControl(this, kIdPKInicial), pkUltimo_, conIntervalo ? v.intervalo : 0.0, v.codigo, lado,
+                  RealDeControl(this, kIdEspesor), v.singulares, v.retranqueo))
     dlg.DoModal();
 }

@@ -15,21 +15,16 @@
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/design_elevation.h"
+#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/station_offset_road_data.h"
 
 namespace {
 constexpr const char* kEtiqueta = "_016_";
 using D = CDlgReplanteoModoPKDesplazamiento;
 D* Pantalla(void* p) { return static_cast<D*>(p); }
-
-struct Suspendido {
-  explicit Suspendido(CDlgReplanteo& p) : p_(p) { p_.SuspenderRefresco(); }
-  ~Suspendido() { p_.ReanudarRefresco(); }
-  CDlgReplanteo& p_;
-};
 }  // namespace
 
-D::CDlgReplanteoModoPKDesplazamiento(CWnd* padre) : CDlgReplanteo(padre) {
+D::CDlgReplanteoModoPKDesplazamiento(CWnd* padre) : CDlgReplanteoListaPK(padre) {
   m_conPuntoProyecto = 1;
   FijarTextoModo();
   m_modo = 3;
@@ -73,42 +68,12 @@ int D::Preparar(double pkInicial, double pkFinal, double intervalo, double despl
   return 1;
 }
 
-int D::FijarObjetivoPK(double pk, double desplazamiento) {
-  CPunto3D p;
-  double acimut, radio;
-  if (m_eje.empty() || !PuntoEnEje(static_cast<int>(m_eje.size()), m_eje.data(), pk, desplazamiento, p, acimut, radio)) {
-    MensajeError(ObtenerMensaje(1, 3, 117));
-    return 0;
-  }
-  double cota = kSinValorReplanteo;
-  TextosTransversal textos;
-  if (!CotaProyectoEnPKDesplazamiento(cota, textos, m_desfaseCota, pk, desplazamiento, DatosProyecto(*this)))
-    cota = kSinValorReplanteo;
-  if (!CrearLineaTransversal(pk)) return 0;
-  m_objetivo = CPunto3D(p.x, p.y, cota);
-  m_pkObjetivo = pk;
-  m_desplazamientoObjetivo = desplazamiento;
-  return 1;
-}
-
 int D::MoverPK(int direccion) {
   double pk;
   if (!PKVecino(pk, m_pkObjetivo, direccion)) return 0;
   if (!FijarObjetivoPK(pk, m_desplazamientoObjetivo)) return 0;
   ActualizarObjetivo();
   return 1;
-}
-
-BOOL D::OnInitDialog() {
-  CDlgReplanteo::OnInitDialog();
-  IniciarPreparacionDiferida();
-  return TRUE;
-}
-
-void D::AnadirBotonesTira() {
-  AnadirBotonesComunes(1, 1);
-  m_vista.AnadirBoton(669, 668, OnPKAnterior, this, nullptr, 0, 0);
-  m_vista.AnadirBoton(667, 666, OnPKSiguiente, this, nullptr, 0, 0);
 }
 
 void D::Actualizar() {
@@ -163,24 +128,19 @@ int D::GrabarPKDesplazamiento() {
 
 void D::GrabarModo() {
   if (GrabarPKDesplazamiento()) {
-    Suspendido s(*this);
+    RefrescoReplanteoSuspendido s(*this);
     MoverPK(1);
   }
 }
 
-void D::OnPKAnterior(void* p, void*) {
-  Suspendido s(*Pantalla(p));
-  Pantalla(p)->MoverPK(0);
-}
-
-void D::OnPKSiguiente(void* p, void*) {
-  Suspendido s(*Pantalla(p));
-  Pantalla(p)->MoverPK(1);
+void D::IrAPKVecino(int direccion) {
+  RefrescoReplanteoSuspendido s(*this);
+  MoverPK(direccion);
 }
 
 void D::OnPedirPK(void* p, int) {
   D& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   double pk = d.m_pkObjetivo;
   if (PedirRealReplanteo(&d, ObtenerMensaje(1, 9, 10), ObtenerMensaje(1, 1, 76), pk) &&
       d.FijarObjetivoPK(pk, d.m_desplazamientoObjetivo))
@@ -189,7 +149,7 @@ void D::OnPedirPK(void* p, int) {
 
 void D::OnPedirDesplazamiento(void* p, int) {
   D& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   double o = d.m_desplazamientoObjetivo;
   if (PedirRealReplanteo(&d, ObtenerMensaje(1, 9, 11), ObtenerMensaje(1, 1, 83), o) && d.FijarObjetivoPK(d.m_pkObjetivo, o))
     d.ActualizarObjetivo();
@@ -197,7 +157,7 @@ void D::OnPedirDesplazamiento(void* p, int) {
 
 void D::OnLado(void* p, int derecha) {
   D& d = *Pantalla(p);
-  Suspendido s(d);
+  RefrescoReplanteoSuspendido s(d);
   const double o = std::fabs(d.m_desplazamientoObjetivo);
   if (d.FijarObjetivoPK(d.m_pkObjetivo, derecha ? o : -o)) d.ActualizarObjetivo();
 }
@@ -210,22 +170,4 @@ void D::Menu(void* p, int) {
   d.AnadirOpcionMenu(0, ObtenerMensaje(1, 9, 8), OnLado, &d, 1);
   d.AnadirOpcionMenu(0, ObtenerMensaje(1, 9, 9), OnLado, &d, 0);
   d.TerminarMenu();
-}
-
-BOOL D::PreTranslateMessage(MSG* msg) {
-  if (TeclaReplanteo(msg)) return TRUE;
-  if (msg && msg->message == WM_KEYDOWN) {
-    const int modo = m_vista.ObtenerModo();
-    if (modo == kModoDesplazar || modo == 0) {
-      if (msg->wParam == VK_LEFT) {
-        m_vista.PulsarBoton(669);
-        return TRUE;
-      }
-      if (msg->wParam == VK_RIGHT) {
-        m_vista.PulsarBoton(667);
-        return TRUE;
-      }
-    }
-  }
-  return CDlgReplanteo::PreTranslateMessage(msg);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Stake-out mode 3: the points of the alignment at the stations of a list
 // and one offset, guided to in turn; a store moves on to the next station.
-#include "survey/stakeout/stakeout_screen.h"
+#include "survey/stakeout/station_list_stakeout.h"
 
-class CDlgReplanteoModoPKDesplazamiento : public CDlgReplanteo {
+class CDlgReplanteoModoPKDesplazamiento : public CDlgReplanteoListaPK {
  public:
   explicit CDlgReplanteoModoPKDesplazamiento(CWnd* padre);
 
@@ -14,22 +14,16 @@ class CDlgReplanteoModoPKDesplazamiento : public CDlgReplanteo {
                int singulares, int conTransversales, const char* titulo, const char* rutaEje = nullptr,
                const char* rutaRasante = nullptr);
 
-  // The target at a station and offset; 0 with the target as it was.
-  int FijarObjetivoPK(double pk, double desplazamiento);
   // Next (1) or previous (0) listed station; 0 when there is none.
   int MoverPK(int direccion);
   int GrabarPKDesplazamiento();
 
   void FijarTextoModo() override;
   void Actualizar() override;
-  void AnadirBotonesTira() override;
   void GrabarModo() override;
-  BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
+  void IrAPKVecino(int direccion) override;
 
   static void Menu(void* pantalla, int);
-  static void OnPKAnterior(void* pantalla, void*);
-  static void OnPKSiguiente(void* pantalla, void*);
   static void OnPedirPK(void* pantalla, int);
   static void OnPedirDesplazamiento(void* pantalla, int);
   static void OnLado(void* pantalla, int derecha);

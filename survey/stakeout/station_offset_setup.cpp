@@ -13,6 +13,8 @@
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "survey/section_code_picker.h"
+#include "survey/stakeout/section_files_combo.h"
+#include "survey/stakeout/setup_fields.h"
 #include "survey/stakeout/station_offset_mode.h"
 
 ValoresPKDesplazamiento gValoresPKDesplazamiento;
@@ -38,20 +40,6 @@ constexpr LugarControl kApaisado[] = {
     {kEtiquetaSecciones, 4, 84, 58, 9},
     {D::kIdSecciones, 64, 82, 66, 60},
 };
-
-void Texto(CWnd* dlg, int id, const char* formato, double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, formato, v);
-  FijarTextoControl(dlg, id, t);
-}
-
-double Numero(CWnd* dlg, int id) {
-  char t[300] = "";
-  dlg->GetDlgItemText(id, t, sizeof t);
-  double v = 0.0;
-  EsReal(t, v);
-  return v;
-}
 
 }  // namespace
 
@@ -95,17 +83,7 @@ BOOL CDlgPKDesplazamiento::OnInitDialog() {
     ObtenerListaTransversales(ficheros_);
     if (ficheros_.Numero() > 0) {
       combo_.AddString(ObtenerMensaje(1, 6, 13));
-      if (!gFicheroTransversalesActual[0])
-        plat::CopyBounded(gFicheroTransversalesActual, sizeof gFicheroTransversalesActual, ficheros_[0].t);
-      int actual = 0;
-      for (int i = 0; i < ficheros_.Numero(); ++i) {
-        char nombre[kLongitudRutaProyecto];
-        NombreDeRuta(nombre, ficheros_[i].t);
-        QuitarExtension(nombre);
-        combo_.AddString(nombre);
-        if (actual == 0 && plat::CompareNoCase(ficheros_[i].t, gFicheroTransversalesActual) == 0) actual = i + 1;
-      }
-      combo_.SetCurSel(actual);
+      const int actual = LlenarComboTransversales(combo_, ficheros_, 1);
       GetDlgItem(kIdElegir)->EnableWindow(actual > 0 ? TRUE : FALSE);
     } else {
       GetDlgItem(kIdSecciones)->EnableWindow(FALSE);
@@ -113,9 +91,9 @@ BOOL CDlgPKDesplazamiento::OnInitDialog() {
     }
   }
   const ValoresPKDesplazamiento& v = gValoresPKDesplazamiento;
-  Texto(this, kIdDesplazamiento, "%0.3lf", v.desplazamiento);
-  Texto(this, kIdIntervalo, "%0.3lf", v.intervalo);
-  Texto(this, kIdPKInicial, "%0.8lf", pkPrimero_);
+  FijarRealControl(this, kIdDesplazamiento, "%0.3lf", v.desplazamiento);
+  FijarRealControl(this, kIdIntervalo, "%0.3lf", v.intervalo);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", pkPrimero_);
   FijarTextoControl(this, kIdEspesor, "0.000");
   CheckDlgButton(kIdConIntervalo, v.conIntervalo ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kIdSingulares, v.singulares ? BST_CHECKED : BST_UNCHECKED);
@@ -130,14 +108,12 @@ void CDlgPKDesplazamiento::CambiarSeccion() {
 }
 
 void CDlgPKDesplazamiento::Elegir() {
-  char t[300] = "";
-  GetDlgItemText(kIdPKInicial, t, sizeof t);
   double pk = 0.0;
-  const int conPK = t[0] && EsReal(t, pk) ? 1 : 0;
+  const int conPK = LeerRealControl(this, kIdPKInicial, pk);
   PuntoTransversalElegido punto;
   if (!ElegirPuntoTransversal(this, conPK, pk, punto)) return;
-  Texto(this, kIdPKInicial, "%0.8lf", punto.pk);
-  Texto(this, kIdDesplazamiento, "%0.3lf", punto.desplazamiento);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", punto.pk);
+  FijarRealControl(this, kIdDesplazamiento, "%0.3lf", punto.desplazamiento);
 }
 
 BOOL CDlgPKDesplazamiento::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -163,12 +139,12 @@ void CDlgPKDesplazamiento::OnOK() {
   ValoresPKDesplazamiento& v = gValoresPKDesplazamiento;
   v.conIntervalo = conIntervalo ? 1 : 0;
   v.singulares = IsDlgButtonChecked(kIdSingulares) == BST_CHECKED ? 1 : 0;
-  if (conIntervalo) v.intervalo = Numero(this, kIdIntervalo);
-  v.desplazamiento = Numero(this, kIdDesplazamiento);
+  if (conIntervalo) v.intervalo = RealDeControl(this, kIdIntervalo);
+  v.desplazamiento = RealDeControl(this, kIdDesplazamiento);
   const int conTransversales = !dibujada_ && ficheros_.Numero() > 0 && combo_.GetCurSel() > 0 ? 1 : 0;
   CDlgReplanteoModoPKDesplazamiento dlg(this);
-  if (dlg.Preparar(Numero(this, kIdPKInicial), pkUltimo_, conIntervalo ? v.intervalo : 0.0, v.desplazamiento,
-                   Numero(this, kIdEspesor), v.singulares, conTransversales,
+  if (dlg.Preparar(RealDeControl(this, kIdPKInicial), pkUltimo_, conIntervalo ? v.intervalo : 0.0, v.desplazamiento,
+                   RealDeControl(this, kIdEspesor), v.singulares, conTransversales,
                    ObtenerMensaje(1, dibujada_ ? 1 : 3, dibujada_ ? 95 : 54), rutaEje_, rutaRasante_))
     dlg.DoModal();
 }
