@@ -29,11 +29,13 @@
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
 #include "survey/measure/point_survey_screen.h"
+#include "survey/panels/cross_section_panel.h"
 #include "survey/precision_warning_dialog.h"
 #include "survey/road_editors/alignment_editor.h"
 #include "survey/road_editors/grade_line_editor.h"
 #include "survey/road_editors/simple_sections_screen.h"
 #include "survey/road_recording/alignment_recording_screen.h"
+#include "survey/section_code_picker.h"
 #include "survey/stakeout/slope_stakeout_screen.h"
 #include "survey/stakeout/survey_screen_hook.h"
 
@@ -144,6 +146,8 @@ void InstalarPantallasPrograma() {
   FijarPantallaGrabacionEje(AbrirGrabacionEje);
   FijarReplanteoTaludes(EjecutarReplanteoTaludes);
   FijarLevantamientoContinuo(AbrirLevantamientoContinuo);
+  FijarElegirCodigoTransversal(ElegirCodigoPanelTransversales);
+  FijarElegirPuntoTransversal(ElegirPuntoPanelTransversales);
 }
 
 int CapturarPantallasPrograma(const std::string& carpeta) {

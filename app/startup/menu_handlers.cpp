@@ -48,6 +48,8 @@
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
 #include "survey/measure/point_survey_screen.h"
+#include "survey/panels/cross_section_panel.h"
+#include "survey/panels/position_panel_screen.h"
 #include "survey/point_distance_dialog.h"
 #include "survey/point_grid_dialog.h"
 #include "survey/polar_point_dialog.h"
@@ -268,6 +270,13 @@ void MenuInformacionSistema(void* contexto, int) { Abrir<CDlgInformacionSistema>
 void MenuAcercaDe(void* contexto, int) { Abrir<CDlgAcercaDe>(contexto); }
 void MenuGrabarEje(void* contexto, int) { Abrir<CDlgGrabarEje>(contexto); }
 void MenuReplanteoPuntos(void* contexto, int) { AbrirReplanteo<CDlgReplanteoPuntos>(contexto); }
+void MenuPanelTransversales(void* contexto, int) { Abrir<CPanelTransversales>(contexto); }
+// The panel reads the receiver on its own refresh: the main screen's waits.
+void MenuPanelPosicion(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirPanelPosicion(Principal(contexto));
+}
 void MenuWms(void* contexto, int) { Abrir<CDlgWms>(contexto); }
 void MenuCodigosToma(void* contexto, int) { Abrir<CDlgCodigosToma>(contexto); }
 // The observation viewer on every recorded point, with its export menu.

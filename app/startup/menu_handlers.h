@@ -123,12 +123,12 @@
   X(MenuInterseccionLineas)           \
   X(MenuReplanteoInterseccion)        \
   X(MenuReplanteoLineasParalelas)     \
-  X(MenuPerfilTransversal)
+  X(MenuPerfilTransversal)            \
+  X(MenuPanelTransversales)           \
+  X(MenuPanelPosicion)
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPanelTransversales)           \
-  X(MenuPanelPosicion)                \
   X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPolilinea)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)

@@ -27,8 +27,8 @@ namespace {
 
 namespace a = plat::automation;
 
-// Still without its screen: the cross-section panel.
-const std::set<std::string> kSinPantalla = {"MenuPanelTransversales"};
+// Still without a screen: none.
+const std::set<std::string> kSinPantalla = {};
 // A second screen follows the first one whatever it ended with: the
 // alignment's table after its import.
 const std::set<std::string> kDosPantallas = {"MenuImportarEje"};
@@ -65,6 +65,8 @@ class RecorridoMenusProyecto : public PantallaConReceptorPrueba {
               "0.000 600.000 0 0 0\n250.000 606.000 4000.000 60.000 0.450\n500.000 610.000 0 0 0\n");
     Registrar("Obra.per", kComponentePeraltes, "0.000 -2.000 -2.000\n500.000 4.000 -4.000\n");
     Registrar("Obra.lon", kComponenteLongitudinal, "0.000 600.000 A\n500.000 610.000 B\n");
+    Registrar("Obra.tra", kComponenteModificados,
+              "0.000 -5.000 600.000 B\n0.000 0.000 600.200 0\n0.000 5.000 600.000 B\n");
     Registrar("Obra.res", kComponenteResultados,
               "E1 BORDE\t440000.000\t4474000.000\t600.000\tP7\tBOR\t440000.010\t4474000.020\t600.030\t0.010\t"
               "0.020\t0.030\t\n");

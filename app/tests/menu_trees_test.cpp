@@ -208,7 +208,7 @@ TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuPanelTransversales, &MenuReplanteoPolilinea}) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuReplanteoPolilinea}) {
     plat::ClearRecordedMessageBoxes();
     m(nullptr, 0);
     ASSERT_EQ(Cajas().size(), 1u);
