@@ -23,7 +23,6 @@ namespace {
 int gFotogramaCable = -1, gFotogramaBluetooth = -1;
 
 bool Conectado(int estado) { return estado == 2 || estado == 4; }
-bool Transitorio(int estado) { return estado == 1 || estado == 3 || estado == 5; }
 
 bool Modelo(const char* modelo, const char* codigo) { return strcasecmp(modelo, codigo) == 0; }
 // The models whose link and receiver the link library sets up itself.
@@ -339,6 +338,39 @@ void ReiniciarEstadoBarrasReceptor() {
   gFotogramaCable = gFotogramaBluetooth = -1;
 }
 
+bool EnlaceTransitorio(int estado) { return estado == 1 || estado == 3 || estado == 5; }
+
+bool SeguirTransicionEnlace(CDlgBase* p, int estado, bool& reanudar) {
+  reanudar = false;
+  if (EnlaceTransitorio(estado)) {
+    if (!gEnlaceEnTransicion) {
+      p->PararTemporizador();
+      p->FijarIntervaloRefresco(500);
+      gEnlaceEnTransicion = 1;
+      reanudar = true;
+    }
+  } else if (gEnlaceEnTransicion) {
+    p->PararTemporizador();
+    p->FijarIntervaloRefresco(500);
+    gEnlaceEnTransicion = 0;
+    p->IniciarTemporizador();
+    return false;
+  }
+  return true;
+}
+
+void MostrarSatelitesPdop(CDlgBase* p) {
+  int usadosGPS = 0, vistosGPS = 0, usadosGLONASS = 0, vistosGLONASS = 0;
+  GPSContarSatelites(&usadosGPS, &vistosGPS, &usadosGLONASS, &vistosGLONASS);
+  char texto[32];
+  TextoEntero(texto, sizeof texto, usadosGPS + usadosGLONASS);
+  CambiarItemBarra(p, kItemSatelites, vistosGLONASS ? 857 : 856, texto);
+  const double pdop = GPSObtenerPDOP();
+  texto[0] = '\0';
+  if (pdop != kGPSSinValor && pdop < 99.9) std::snprintf(texto, sizeof texto, "%0.1lf", pdop);
+  CambiarItemBarra(p, kItemPdop, 844, texto);
+}
+
 void CambiarItemBarra(CDlgBase* p, int id, int bitmap, const char* texto) {
   if (texto) p->FijarBitmapTextoBotonBarra(id, bitmap, texto);
   else p->MostrarBitmapBotonBarra(id, bitmap);
@@ -447,46 +479,23 @@ bool ConmutarRolBarra(CDlgBase* p) {
 void ActualizarBarraReceptor(CDlgBase* p, CambioBotonesReceptor botones, bool soloCambios) {
   const int estado = EstadoRolActual();
 
-  // A link on its way up is followed closely; once settled the refresh
-  // goes back to its pace and this tick ends.
   bool reanudar = false;
-  if (Transitorio(estado)) {
-    if (!gEnlaceEnTransicion) {
-      p->PararTemporizador();
-      p->FijarIntervaloRefresco(500);
-      gEnlaceEnTransicion = 1;
-      reanudar = true;
-    }
-  } else if (gEnlaceEnTransicion) {
-    p->PararTemporizador();
-    p->FijarIntervaloRefresco(500);
-    gEnlaceEnTransicion = 0;
-    p->IniciarTemporizador();
-    return;
-  }
+  if (!SeguirTransicionEnlace(p, estado, reanudar)) return;
 
   const bool conectado = Conectado(estado);
   const bool movil = gRolReceptor == 1;
   if (botones) botones(p, estado, conectado);
 
   CambiarItemBarra(p, kItemRol, gReceptorInterno ? 843 : IconoRolGPS(estado), nullptr);
-  if (!soloCambios || estado != gEstadoEnlaceGPS || Transitorio(estado))
+  if (!soloCambios || estado != gEstadoEnlaceGPS || EnlaceTransitorio(estado))
     CambiarItemBarra(p, kItemEnlace, BitmapEnlace(estado), nullptr);
   gEstadoEnlaceGPS = estado;
 
   if (conectado) {
     const bool ok = GPSConectado(0) != 0;
     if (!ok) GPSReiniciarDatos();
-    char texto[32] = "";
     if (ok) {
-      int usadosGPS = 0, vistosGPS = 0, usadosGLONASS = 0, vistosGLONASS = 0;
-      GPSContarSatelites(&usadosGPS, &vistosGPS, &usadosGLONASS, &vistosGLONASS);
-      TextoEntero(texto, sizeof texto, usadosGPS + usadosGLONASS);
-      CambiarItemBarra(p, kItemSatelites, vistosGLONASS ? 857 : 856, texto);
-      const double pdop = GPSObtenerPDOP();
-      texto[0] = '\0';
-      if (pdop != kGPSSinValor && pdop < 99.9) std::snprintf(texto, sizeof texto, "%0.1lf", pdop);
-      CambiarItemBarra(p, kItemPdop, 844, texto);
+      MostrarSatelitesPdop(p);
     } else {
       CambiarItemBarra(p, kItemSatelites, 856, "");
       CambiarItemBarra(p, kItemPdop, 844, "");

@@ -63,6 +63,18 @@ int FotogramaEnlaceBluetooth();
 // The shared state as at program start (also the animations).
 void ReiniciarEstadoBarrasReceptor();
 
+// Link states on their way (connecting, configuring): 1, 3 and 5.
+bool EnlaceTransitorio(int estado);
+// The start of every bar refresh: a link on its way is followed closely
+// (the timer stopped once, at 500 ms; reanudar asks the caller to start it
+// again when its refresh is done); back in a settled state the refresh
+// goes back to its pace and false says this tick ends.
+bool SeguirTransicionEnlace(CDlgBase* pantalla, int estado, bool& reanudar);
+
+// Satellites used (the GLONASS picture when any is in view) and PDOP of a
+// receiver that is sending data.
+void MostrarSatelitesPdop(CDlgBase* pantalla);
+
 // A bottom-bar item takes a picture, and a caption unless null.
 void CambiarItemBarra(CDlgBase* pantalla, int id, int bitmap, const char* texto);
 // A menu button found by its current id takes new pictures (and caption,

@@ -130,21 +130,7 @@ BOOL CDlgLevantamientoContinuo::OnInitDialog() {
 }
 
 int CDlgLevantamientoContinuo::Preparar() {
-  ids_.nombre = kIdNombre;
-  ids_.valor[0] = kIdX;
-  ids_.valor[1] = kIdY;
-  ids_.valor[2] = kIdZ;
-  ids_.etiqueta[0] = kIdEtiquetaX;
-  ids_.etiqueta[1] = kIdEtiquetaY;
-  ids_.etiqueta[2] = kIdEtiquetaZ;
-  ids_.numeroEpocas = kIdNumeroEpocas;
-  ids_.desviaciones = kIdDesviaciones;
-  ids_.etiquetaEpocas = kIdEtiquetaEpocas;
-  ids_.codigo = kIdCodigo;
-  ids_.antena = kIdAntena;
-  ids_.grupoEpocas = kIdGrupo;
-  ids_.mostrarLecturas = kIdMostrarLecturas;
-  ids_.conEpocas = 1;
+  FijarControlesMedicion(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
     int id;

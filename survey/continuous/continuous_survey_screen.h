@@ -19,14 +19,7 @@ class CDlgLevantamientoContinuo : public CDlgMedicion {
   static constexpr int kPlantilla = 459;
   static constexpr int kIdNombre = 6123, kIdEtiquetaNombre = 6122, kIdAntena = 6125, kIdEtiquetaAntena = 6124;
   static constexpr int kIdCodigo = 6127, kIdEtiquetaCodigo = 6126;
-  static constexpr int kIdX = 1077, kIdY = 1078, kIdZ = 1079, kIdEtiquetaX = 1614, kIdEtiquetaY = 1615,
-                       kIdEtiquetaZ = 1616;
-  static constexpr int kIdNumeroEpocas = 1082, kIdEtiquetaEpocas = 1503, kIdGrupo = 1087, kIdDesviaciones = 1256;
-  static constexpr int kIdMostrarLecturas = 2242;
-  static constexpr int kIdInicio = 1504, kIdFin = 1505, kIdCierre = 1512;
-  static constexpr int kIdAntenaBoton = 1501, kIdGrabar = 1038, kIdGrafico = 1500, kIdCalidad = 1097,
-                       kIdTabla = 1499, kIdIniciar = 1951, kIdDetener = 1952, kIdNuevo = 1960,
-                       kIdDistancia = 1961, kIdCoordenadas = 1230;
+  static constexpr int kIdCierre = 1512, kIdIniciar = 1951, kIdDetener = 1952;
   // The map strip's toggle that starts and stops a recording there.
   static constexpr int kBotonGrabacionGrafica = 502;
 

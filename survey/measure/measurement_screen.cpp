@@ -43,6 +43,24 @@ void CDlgMedicion::FijarCodigoGrafico(const char* codigo) {
   plat::CopyBounded(codigoGrafico_, sizeof codigoGrafico_, codigo);
 }
 
+void CDlgMedicion::FijarControlesMedicion(int nombre, int codigo, int antena) {
+  ids_.nombre = nombre;
+  ids_.valor[0] = kIdX;
+  ids_.valor[1] = kIdY;
+  ids_.valor[2] = kIdZ;
+  ids_.etiqueta[0] = kIdEtiquetaX;
+  ids_.etiqueta[1] = kIdEtiquetaY;
+  ids_.etiqueta[2] = kIdEtiquetaZ;
+  ids_.numeroEpocas = kIdNumeroEpocas;
+  ids_.desviaciones = kIdDesviaciones;
+  ids_.etiquetaEpocas = kIdEtiquetaEpocas;
+  ids_.codigo = codigo;
+  ids_.antena = antena;
+  ids_.grupoEpocas = kIdGrupo;
+  ids_.mostrarLecturas = kIdMostrarLecturas;
+  ids_.conEpocas = 1;
+}
+
 void CDlgMedicion::TextoNumero(int id, const char* formato, double valor) {
   char texto[64];
   std::snprintf(texto, sizeof texto, formato, valor);

@@ -43,6 +43,15 @@ class CDlgMedicion : public CDlgBase {
   // 0 continuous survey, 1 point survey, 2 longitudinal profile, 3 cross section.
   enum Modo : int { kModoContinuo = 0, kModoPuntos = 1, kModoLongitudinal = 2, kModoTransversal = 3 };
 
+  // Controls the point and continuous survey templates share.
+  static constexpr int kIdX = 1077, kIdY = 1078, kIdZ = 1079, kIdEtiquetaX = 1614, kIdEtiquetaY = 1615,
+                       kIdEtiquetaZ = 1616;
+  static constexpr int kIdNumeroEpocas = 1082, kIdEtiquetaEpocas = 1503, kIdGrupo = 1087, kIdDesviaciones = 1256;
+  static constexpr int kIdMostrarLecturas = 2242;
+  static constexpr int kIdInicio = 1504, kIdFin = 1505;
+  static constexpr int kIdAntenaBoton = 1501, kIdGrabar = 1038, kIdGrafico = 1500, kIdTabla = 1499,
+                       kIdCalidad = 1097, kIdNuevo = 1960, kIdDistancia = 1961, kIdCoordenadas = 1230;
+
   CDlgMedicion(int plantilla, CWnd* padre);
   ~CDlgMedicion() override;
 
@@ -124,6 +133,9 @@ class CDlgMedicion : public CDlgBase {
   const ContextoGrafico& Grafico() const { return grafico_; }
 
  protected:
+  // ids_ for those shared controls, with the template's own name, code and
+  // antenna fields; the epoch group is shown.
+  void FijarControlesMedicion(int nombre, int codigo, int antena);
   // The code control in place of the template's code combo box.
   void CrearControlCodigos(int modo, bool conBoton, bool conSufijos, const char* texto);
   // Rebuilds the builders from the points file and the code library.

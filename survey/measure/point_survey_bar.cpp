@@ -27,7 +27,6 @@ constexpr int kItemVp = -40011;
 int gIconoEnlace = 837;
 
 bool Conectado(int estado) { return estado == 2 || estado == 4; }
-bool Transitorio(int estado) { return estado == 1 || estado == 3 || estado == 5; }
 bool Modelo(const char* modelo, const char* codigo) { return strcasecmp(modelo, codigo) == 0; }
 
 CDlgLevantamiento* Pantalla(void* c) { return static_cast<CDlgLevantamiento*>(c); }
@@ -202,26 +201,11 @@ void CambiarPaginaBarraLevantamiento(CDlgLevantamiento* p) {
 void ActualizarBarraLevantamiento(CDlgLevantamiento* p) {
   const int estado = EstadoRolActual();
 
-  // A link on its way is followed closely, once; back in a settled state
-  // the refresh goes back to its pace and this tick ends.
   bool reanudar = false;
-  if (Transitorio(estado)) {
-    if (!gEnlaceEnTransicion) {
-      p->PararTemporizador();
-      p->FijarIntervaloRefresco(500);
-      gEnlaceEnTransicion = 1;
-      reanudar = true;
-    }
-  } else if (gEnlaceEnTransicion) {
-    p->PararTemporizador();
-    p->FijarIntervaloRefresco(500);
-    gEnlaceEnTransicion = 0;
-    p->IniciarTemporizador();
-    return;
-  }
+  if (!SeguirTransicionEnlace(p, estado, reanudar)) return;
 
   const bool pagina1 = gPaginaBarraLevantamiento == 1;
-  if (estado != gEstadoEnlaceGPS || Transitorio(estado)) {
+  if (estado != gEstadoEnlaceGPS || EnlaceTransitorio(estado)) {
     gIconoEnlace = BitmapEnlace(estado);
     if (pagina1) CambiarItemBarra(p, kItemHp, gIconoEnlace, nullptr);
   }
@@ -252,15 +236,7 @@ void ActualizarBarraLevantamiento(CDlgLevantamiento* p) {
       }
       CambiarItemBarra(p, kItemVp, bitmap, nullptr);
     } else if (conectado) {
-      int usadosGPS = 0, vistosGPS = 0, usadosGLONASS = 0, vistosGLONASS = 0;
-      GPSContarSatelites(&usadosGPS, &vistosGPS, &usadosGLONASS, &vistosGLONASS);
-      char numero[32] = "";
-      if (usadosGPS + usadosGLONASS) std::snprintf(numero, sizeof numero, "%d", usadosGPS + usadosGLONASS);
-      CambiarItemBarra(p, kItemSatelites, vistosGLONASS ? 857 : 856, numero);
-      const double pdop = GPSObtenerPDOP();
-      numero[0] = '\0';
-      if (pdop != kGPSSinValor && pdop < 99.9) std::snprintf(numero, sizeof numero, "%0.1lf", pdop);
-      CambiarItemBarra(p, kItemPdop, 844, numero);
+      MostrarSatelitesPdop(p);
       CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
       BateriaPagina0(p, valor, texto, modelo, leida);
       PrecisionesPagina0(p, true);

@@ -10,14 +10,7 @@ class CDlgLevantamiento : public CDlgMedicion {
   static constexpr int kPlantilla = 458;
   static constexpr int kIdNombre = 6117, kIdEtiquetaNombre = 6116, kIdAntena = 6119, kIdEtiquetaAntena = 6118;
   static constexpr int kIdCodigo = 6121, kIdEtiquetaCodigo = 6120;
-  static constexpr int kIdX = 1077, kIdY = 1078, kIdZ = 1079, kIdEtiquetaX = 1614, kIdEtiquetaY = 1615,
-                       kIdEtiquetaZ = 1616;
-  static constexpr int kIdNumeroEpocas = 1082, kIdEtiquetaEpocas = 1503, kIdGrupo = 1087, kIdDesviaciones = 1256;
-  static constexpr int kIdMostrarLecturas = 2242;
-  static constexpr int kIdInicio = 1504, kIdFin = 1505, kIdCierre = 1510;
-  static constexpr int kIdAntenaBoton = 1501, kIdGrabar = 1038, kIdGrafico = 1500, kIdTabla = 1499,
-                       kIdDesplazados = 1498, kIdNuevo = 1960, kIdDistancia = 1961, kIdOtro = 1962,
-                       kIdCalidad = 1097, kIdCoordenadas = 1230;
+  static constexpr int kIdCierre = 1510, kIdDesplazados = 1498, kIdOtro = 1962;
 
   explicit CDlgLevantamiento(CWnd* padre);
 

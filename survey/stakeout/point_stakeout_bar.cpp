@@ -47,7 +47,6 @@ void EnMapa(CDlgReplanteoModoPuntos* p, F&& f) {
 }
 
 bool Conectado(int estado) { return estado == 2 || estado == 4; }
-bool Transitorio(int estado) { return estado == 1 || estado == 3 || estado == 5; }
 int EstadoRolActual() { return gRolReceptor == 1 ? GPSEstadoEnlaceMovil() : GPSEstadoEnlaceBase(); }
 int SolucionPorDefecto() { return (gReceptorInterno || gUltimaSolucionDGPS) ? 2683 : 855; }
 
@@ -225,23 +224,8 @@ void ActualizarBarraReplanteoPuntos(void* c, int) {
   CDlgBase* p = static_cast<CDlgBase*>(c);
   const int estado = EstadoRolActual();
 
-  // A link on its way is followed closely, once; back in a settled state
-  // the refresh goes back to its pace and this tick ends.
   bool reanudar = false;
-  if (Transitorio(estado)) {
-    if (!gEnlaceEnTransicion) {
-      p->PararTemporizador();
-      p->FijarIntervaloRefresco(500);
-      gEnlaceEnTransicion = 1;
-      reanudar = true;
-    }
-  } else if (gEnlaceEnTransicion) {
-    p->PararTemporizador();
-    p->FijarIntervaloRefresco(500);
-    gEnlaceEnTransicion = 0;
-    p->IniciarTemporizador();
-    return;
-  }
+  if (!SeguirTransicionEnlace(p, estado, reanudar)) return;
 
   if (!Conectado(estado)) {
     SinDatos(p, 851, 845);
@@ -249,15 +233,7 @@ void ActualizarBarraReplanteoPuntos(void* c, int) {
     GPSReiniciarDatos();
     SinDatos(p, 856, 844);
   } else {
-    int usadosGPS = 0, vistosGPS = 0, usadosGLONASS = 0, vistosGLONASS = 0;
-    GPSContarSatelites(&usadosGPS, &vistosGPS, &usadosGLONASS, &vistosGLONASS);
-    char numero[32] = "";
-    if (usadosGPS + usadosGLONASS) std::snprintf(numero, sizeof numero, "%d", usadosGPS + usadosGLONASS);
-    CambiarItemBarra(p, kItemSatelites, vistosGLONASS ? 857 : 856, numero);
-    const double pdop = GPSObtenerPDOP();
-    numero[0] = '\0';
-    if (pdop != kGPSSinValor && pdop < 99.9) std::snprintf(numero, sizeof numero, "%0.1lf", pdop);
-    CambiarItemBarra(p, kItemPdop, 844, numero);
+    MostrarSatelitesPdop(p);
     CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
     BateriaPagina1(p);
     PrecisionesPagina1(p);
