@@ -44,6 +44,7 @@
 #include "shell/settings_record.h"
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
+#include "survey/continuous/profile_survey_screen.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
@@ -137,6 +138,13 @@ void MenuLevantamientoContinuo(void* contexto, int) {
   if (!PrepararMovilMedicion(0)) return;
   RefrescoSuspendido refresco(Principal(contexto));
   Abrir<CDlgGrabacionContinua>(contexto);
+}
+
+// The rover first; the screen asks for the profile file itself.
+void MenuPerfilLongitudinal(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirPerfilLongitudinal(Principal(contexto));
 }
 
 void MenuReplanteoPKDesplazamiento(void* contexto, int) { AbrirReplanteo<CDlgPKDesplazamiento>(contexto); }

@@ -63,6 +63,7 @@
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
   X(MenuLevantamientoContinuo)        \
+  X(MenuPerfilLongitudinal)           \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -129,7 +130,6 @@
 // Those whose screens this build does not have yet: each says so in a
 // message box.
 #define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPerfilLongitudinal)           \
   X(MenuReplanteoPolilinea)
 #define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
