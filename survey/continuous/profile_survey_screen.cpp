@@ -33,6 +33,7 @@
 #include "shell/message_format.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
+#include "survey/continuous/profile_graph_hook.h"
 #include "survey/measure/stored_point_drawing.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
@@ -43,9 +44,10 @@ Pantalla* DePantalla(void* p) { return static_cast<Pantalla*>(p); }
 
 constexpr double kSinFijar = -99999999.0;
 
-// The table and other-file buttons, hidden in the alignment recording,
-// take a row of their own under the others.
-constexpr LugarControl kLugaresVertical[] = {{1499, 4, 140, 26, 22}, {1953, 33, 140, 26, 22}};
+// The table, other-file and profile-graph buttons, hidden in the alignment
+// recording, take a row of their own under the others.
+constexpr LugarControl kLugaresVertical[] = {
+    {1499, 4, 140, 26, 22}, {1953, 33, 140, 26, 22}, {1952, 62, 140, 26, 22}};
 // A landscape screen is too short for the buttons under the fields: they
 // stand in two columns on the right.
 constexpr LugarControl kLugaresApaisado[] = {
@@ -53,7 +55,7 @@ constexpr LugarControl kLugaresApaisado[] = {
     {6132, 4, 40, 30, 9},    {6133, 36, 38, 62, 12},   {1614, 4, 53, 60, 11},    {1077, 65, 53, 64, 11},
     {1615, 4, 65, 60, 11},   {1078, 65, 65, 64, 11},   {1616, 4, 77, 125, 11},   {1079, 4, 89, 125, 11},
     {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22},  {1500, 161, 15, 26, 22},  {1097, 134, 39, 26, 22},
-    {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},
+    {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},  {1952, 161, 95, 26, 22},
 };
 
 // Clears the busy flag on every way out.
@@ -158,7 +160,8 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
     CBotonBitmap& b;
     int id;
   } botones[] = {{grabar_, kIdGrabar},   {botonGrafico_, kIdGrafico}, {antena_, kIdAntenaBoton},
-                 {calidad_, kIdCalidad}, {tabla_, kIdTabla},          {otro_, kIdOtroFichero}};
+                 {calidad_, kIdCalidad}, {tabla_, kIdTabla},          {otro_, kIdOtroFichero},
+                 {verPerfil_, kIdVerPerfil}};
   for (auto& b : botones) b.b.SubclassDlgItem(b.id, this);
   coordenadas_.SubclassDlgItem(kIdCoordenadas, this);
   if (!IniciarMedicion()) {
@@ -166,7 +169,8 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
     return TRUE;
   }
   FijarBitmapsBotones(&grabar_, &botonGrafico_, &antena_, &calidad_, &tabla_, &otro_);
-  for (int id : {kIdTabla, kIdOtroFichero})
+  verPerfil_.LoadBitmaps(499, 500, 501);
+  for (int id : {kIdTabla, kIdOtroFichero, kIdVerPerfil})
     if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_SHOW);
   plat::CopyBounded(etiqueta_, sizeof etiqueta_, "_003_");
   if (CWnd* c = GetDlgItem(kIdEstado)) c->SetFont(fuenteValores_, FALSE);
@@ -221,6 +225,7 @@ BOOL CDlgPerfilLongitudinal::OnCommand(WPARAM wParam, LPARAM lParam) {
       case kIdCalidad: return EditarPrecision(), TRUE;
       case kIdTabla: return MostrarTablaPerfil(), TRUE;
       case kIdOtroFichero: return CambiarFicheroPerfil(), TRUE;
+      case kIdVerPerfil: return VerGraficoPerfil(), TRUE;
       case kIdCoordenadas: return TRUE;
       default: break;
     }
@@ -373,6 +378,16 @@ void CDlgPerfilLongitudinal::MostrarTablaPerfil() {
     codigos_->RellenarCodigos("");
     codigos_->FijarUltimoCodigo(estado_.inicioPendiente);
   }
+}
+
+void CDlgPerfilLongitudinal::VerGraficoPerfil() {
+  if (Ocupado()) return;
+  CVectorBloques<PuntoPerfil> registros;
+  if (!rutaPerfil_[0] || LeerFicheroLongitudinal(registros, rutaPerfil_) != 1 || registros.Numero() < 1)
+    return MensajeError(ObtenerMensaje(1, 8, 56));
+  SuspenderRefresco();
+  AbrirVistaPerfilLongitudinal(this, ObtenerMensaje(2, 1, 51));
+  ReanudarRefresco();
 }
 
 void CDlgPerfilLongitudinal::AbrirGrafico() {

@@ -19,7 +19,8 @@ class CDlgPerfilLongitudinal : public CDlgMedicion {
   static constexpr int kIdX = 1077, kIdY = 1078, kIdZ = 1079, kIdEtiquetaX = 1614, kIdEtiquetaY = 1615,
                        kIdEtiquetaZ = 1616;
   static constexpr int kIdGrabar = 1038, kIdGrafico = 1500, kIdAntenaBoton = 1501, kIdCalidad = 1097,
-                       kIdTabla = 1499, kIdOtroFichero = 1953, kIdCoordenadas = 1230;
+                       kIdTabla = 1499, kIdOtroFichero = 1953, kIdCoordenadas = 1230,
+                       kIdVerPerfil = 1952;
 
   explicit CDlgPerfilLongitudinal(CWnd* padre);
   ~CDlgPerfilLongitudinal() override;
@@ -41,6 +42,7 @@ class CDlgPerfilLongitudinal : public CDlgMedicion {
   void CerrarPerfil();
   void CambiarFicheroPerfil();
   void MostrarTablaPerfil();
+  void VerGraficoPerfil();
   void AbrirGrafico();
 
   const ::EstadoPerfil& Estado() const { return estado_; }
@@ -76,7 +78,7 @@ class CDlgPerfilLongitudinal : public CDlgMedicion {
   bool desdeGrafico_ = false;
   RegistroPunto registroPantalla_;
   std::unique_ptr<CDlgGraficoPerfil> vista_;
-  CBotonBitmap otro_, botonGrafico_, grabar_, tabla_, calidad_, antena_;
+  CBotonBitmap otro_, botonGrafico_, grabar_, tabla_, calidad_, antena_, verPerfil_;
   CButton coordenadas_;
 };
 
