@@ -435,7 +435,7 @@ void CDlgPerfilLongitudinal::CargarContenidoVista(CVistaMapa* vista, CDlgGrafico
 void CDlgPerfilLongitudinal::CargarGraficoPerfil(CVistaMapa* vista, void* pantalla, CDlgGraficoMedicion* dialogo) {
   Pantalla* p = DePantalla(pantalla);
   p->CargarContenidoVista(vista, dialogo);
-  MontarVistaMedicion(vista, p, GrabarDesdeBoton, DeshacerYRecargar);
+  MontarVistaMedicion(vista, p, GrabarDesdeBoton, DeshacerYRecargar, TiraMedicion::Perfil);
 }
 
 void CDlgPerfilLongitudinal::GrabarGraficoPerfil(CVistaMapa* vista, void* pantalla, CDlgGraficoMedicion* dialogo) {

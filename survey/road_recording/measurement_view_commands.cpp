@@ -62,7 +62,8 @@ void MenuVistaMedicion(CDlgGraficoMedicion* d) {
   d->MostrarMenuEmergente();
 }
 
-void MontarVistaMedicion(CVistaMapa* vista, void* pantalla, ComandoBotonMapa grabar, ComandoBotonMapa deshacer) {
+void MontarVistaMedicion(CVistaMapa* vista, void* pantalla, ComandoBotonMapa grabar, ComandoBotonMapa deshacer,
+                         TiraMedicion tira) {
   vista->FijarModoPosicion(1);
   vista->MostrarNorte();
   vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
@@ -70,11 +71,13 @@ void MontarVistaMedicion(CVistaMapa* vista, void* pantalla, ComandoBotonMapa gra
   vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
   vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
   vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
+  if (tira == TiraMedicion::Perfil) vista->AnadirBoton(469, 468, ComandoVistaAnterior, vista, nullptr, 0, 0);
   vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
   vista->AnadirBoton(486, 488, CDlgMedicion::GraficoAntena, pantalla, vista, 0, 0);
   vista->AnadirBoton(473, 474, grabar, pantalla, vista, 0, 0);
   vista->AnadirBoton(508, 509, CDlgMedicion::GraficoCodigos, pantalla, vista, 0, 0);
   vista->AnadirBoton(879, 878, deshacer, pantalla, vista, 0, 0);
+  if (tira == TiraMedicion::Perfil) vista->SinBotonesPorDefecto();
   vista->CrearBarraBotones();
   vista->Regenerar();
   vista->Redibujar();

@@ -12,6 +12,7 @@
 
 #include "gnss/antenna_height_dialog.h"
 #include "gnss/current_position.h"
+#include "mapview/barra_botones.h"
 #include "platform/testing/screen_layout.h"
 #include "project/job_components.h"
 #include "project/job_file.h"
@@ -368,8 +369,9 @@ TEST_F(PerfilPantallaTest, TheTableAndTheGraphOfTheProfileFile) {
   EXPECT_EQ(Leer(kPerfil), "100.000 650.000 \n110.000 651.000 MURO\n");
 }
 
-// The map view stores with its own name and code, the first point opening
-// the profile; its undo takes back the last point and the profile file's
+// The map view has its strip with the previous view and without the
+// measuring tool, stores with its own
+// name and code, the first point opening the profile; its undo takes back the last point and the profile file's
 // record of it alone. Back on the screen the name goes on from the view's.
 TEST_F(PerfilPantallaTest, TheMapViewStoresAndUndoes) {
   root_.Write(kPerfil, "100.000 640.000 \n");
@@ -377,6 +379,7 @@ TEST_F(PerfilPantallaTest, TheMapViewStoresAndUndoes) {
   ASSERT_EQ(dlg.Preparar(), 1);
   std::string estado;
   std::vector<std::string> codigos;
+  std::vector<int> tira;
   a::Script s;
   s.Advance(600).Do([&] {
     a::SetText(C::kIdNombre, "20");
@@ -385,6 +388,8 @@ TEST_F(PerfilPantallaTest, TheMapViewStoresAndUndoes) {
   s.Click(C::kIdGrafico).Advance(1500).Advance(500).Do([&] {
     ASSERT_TRUE(dlg.Vista() && dlg.Vista()->Cargado());
     estado = a::Text(CDlgGraficoMedicion::kIdEstado);
+    const CBarraBotonesMapa& barra = dlg.Vista()->m_vista.BarraPrincipal();
+    for (int i = 0; i < barra.Numero(); ++i) tira.push_back(barra.Elemento(i).idArriba);
   });
   s.PressKey(0x70).Advance(600).Do([&] { AlEste(10.0); }).Advance(600).PressKey(0x70).Advance(100);
   s.Do([&] {
@@ -399,6 +404,7 @@ TEST_F(PerfilPantallaTest, TheMapViewStoresAndUndoes) {
   s.Do(Ok).Advance(100).Do([&] { EXPECT_EQ(a::Text(C::kIdNombre), "22"); });
   Correr(dlg, std::move(s));
   EXPECT_EQ(estado, "PK 100.000  Desp. 0.000");
+  EXPECT_EQ(tira, (std::vector<int>{460, 465, 462, 464, 469, 458, 486, 473, 508, 879}));
   EXPECT_EQ(codigos, (std::vector<std::string>{"TPL I,perfil", "TPL"}));
   const std::vector<RegistroPunto> p = Puntos();
   ASSERT_EQ(p.size(), 1u);
