@@ -272,6 +272,7 @@ TEST_F(PerfilPantallaTest, CancelClosesTheProfileIntoItsSortedFile) {
   a::Run(std::move(s));
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+  EXPECT_EQ(a::StepsLeft(), 0u);
   EXPECT_EQ(Codigos(), (std::vector<std::string>{"TPL I,perfil", "TPL,POZO", "TPL", "TPL F"}));
   CVectorBloques<PuntoPerfil> r;
   ASSERT_EQ(LeerFicheroLongitudinal(r, kPerfil), 1);
@@ -285,6 +286,38 @@ TEST_F(PerfilPantallaTest, CancelClosesTheProfileIntoItsSortedFile) {
   EXPECT_STREQ(r.Elemento(2).Codigo, "POZO");
   EXPECT_LT(r.Elemento(1).Cota, r.Elemento(2).Cota);
   EXPECT_GT(r.Elemento(3).PK, r.Elemento(2).PK);
+}
+
+// An alignment that does not load says so; the screen works on without a
+// station, and closing the profile finds no record to write: (0,10,62),
+// the points as they were.
+TEST_F(PerfilPantallaTest, WithoutALoadedAlignmentNoStationAndNoProfileRecords) {
+  root_.Write(kEje, "no es un eje\n");
+  C dlg(nullptr);
+  {
+    a::Script s;
+    s.AnswerBox(IDOK, M(1, 5, 52));
+    a::Run(std::move(s));
+    ASSERT_EQ(dlg.Preparar(), 1);
+  }
+  EXPECT_FALSE(dlg.HayEje());
+  a::Script s;
+  s.Advance(600).Do([] { EXPECT_EQ(a::Text(C::kIdEstado), ""); });
+  for (int i = 0; i < 2; ++i) {
+    s.Do([&dlg, this, i] {
+      AlEste(10.0 * i);
+      dlg.ControlCodigos()->FijarTexto("TPL");
+    });
+    s.Advance(600).Click(C::kIdGrabar).Advance(100);
+  }
+  s.Do(Cancelar).AnswerBox(IDYES, M(0, 10, 64));
+  s.Do(Ok).AnswerBox(IDOK, M(0, 10, 62));
+  a::Run(std::move(s));
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+  EXPECT_EQ(a::StepsLeft(), 0u);
+  EXPECT_EQ(Codigos(), (std::vector<std::string>{"TPL I,perfil", "TPL"}));
+  EXPECT_EQ(Leer(kPerfil), "");
 }
 
 // A job without a profile file asks for one: No keeps the screen shut, a
