@@ -107,8 +107,9 @@ void CDlgGrabacionContinua::OnOK() {
     MensajeError(ObtenerMensaje(1, 5, 93));
     return;
   }
+  // Installed by the program at start-up; without it the triggers are only
+  // stored.
   if (FnLevantamientoContinuo pantalla = gPantallaContinua.load()) pantalla(this, l);
-  else MensajeInformacion(ObtenerMensaje(0, 11, 1));
 }
 
 void AbrirGrabacionContinua(CWnd* padre) {

@@ -1,7 +1,7 @@
 #pragma once
 // The triggers of a continuous survey: after a travelled distance, a time
 // or a height difference. They are stored in the settings and handed to the
-// continuous survey screen, which the survey screens install.
+// continuous survey screen, which the program installs at start-up.
 #include "shell/framework/dlg_base.h"
 
 struct LevantamientoContinuo {

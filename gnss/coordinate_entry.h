@@ -1,7 +1,7 @@
 #pragma once
 // The coordinate-entry dialog that asks for a point by name and X, Y, Z. The
-// program installs the survey's dialog; until one is installed asking shows
-// (0,11,1) and is answered as cancelled.
+// program installs the survey's dialog at start-up; without one asking is
+// answered as cancelled.
 #include <cstddef>
 
 struct EntradaCoordenadas {

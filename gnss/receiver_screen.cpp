@@ -53,7 +53,6 @@ void ConservarModelo(char* modelo, bool informar) {
 
 void AbrirDialogo(void (*dialogo)(CDlgBase*), CDlgBase* padre) {
   if (dialogo) dialogo(padre);
-  else MensajeInformacion(ObtenerMensaje(0, 11, 1));
 }
 
 bool EnlaceListo() { return !gEnlaceEnTransicion && GPSConectado(0); }

@@ -22,7 +22,7 @@ void CrearBarraPantallaReceptor(CDlgBase* pantalla);
 void ActualizarBarraPantallaReceptor(CDlgBase* pantalla);
 
 // The settings dialogs that the screen opens (a test may put its own; a
-// null one shows (0,11,1)).
+// null one opens nothing).
 struct DialogosReceptor {
   void (*antena)(CDlgBase* padre);
   void (*salidaNMEA)(CDlgBase* padre);

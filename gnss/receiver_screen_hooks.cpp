@@ -3,8 +3,6 @@
 #include "gnss/base_source_dialog.h"
 #include "gnss/radio_channels_dialog.h"
 #include "gnss/rover_setup.h"
-#include "shell/message_boxes.h"
-#include "shell/message_catalogue.h"
 
 PantallasReceptor& GanchosPantallasReceptor() {
   static PantallasReceptor ganchos{[](CDlgBase* p) { PrepararMovil(p, 0, 0); },
@@ -14,5 +12,4 @@ PantallasReceptor& GanchosPantallasReceptor() {
 
 void AbrirPantallaReceptor(const std::function<void(CDlgBase*)>& pantalla, CDlgBase* padre) {
   if (pantalla) pantalla(padre);
-  else MensajeInformacion(ObtenerMensaje(0, 11, 1));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Screens that the receiver bars open and that come with later work: each
-// is a hook that shows (0,11,1) until its screen installs it.
+// Screens that the receiver bars open, as hooks holding the gnss screens
+// (a test may put its own).
 #include <functional>
 
 class CDlgBase;
@@ -12,5 +12,5 @@ struct PantallasReceptor {
 };
 PantallasReceptor& GanchosPantallasReceptor();
 
-// Runs the hook, or shows (0,11,1) when none is installed.
+// Runs the hook; an empty one opens nothing.
 void AbrirPantallaReceptor(const std::function<void(CDlgBase*)>& pantalla, CDlgBase* padre);

@@ -107,8 +107,8 @@ void CDlgGrabarEje::OnOK() {
     MensajeError(ObtenerMensaje(0, 5, 40));
   } else {
     if (!ConfirmarSobrescritura()) return;
+    // Installed by the program at start-up.
     if (Pantalla()) Pantalla()(opciones_, this);
-    else MensajeInformacion(ObtenerMensaje(0, 11, 1));
   }
   CDlgBase::OnOK();
 }

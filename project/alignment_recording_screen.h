@@ -14,8 +14,8 @@ struct OpcionesGrabarEje {
   bool usarActual = true, grabarRasante = true, grabarLongitudinal = true;
 };
 
-// The recording screen, installed when it is built; until then OK shows
-// (0,11,1).
+// The recording screen, installed by the program at start-up; without it
+// OK records nothing.
 using PantallaGrabacionEje = std::function<void(const OpcionesGrabarEje& opciones, CWnd* padre)>;
 void FijarPantallaGrabacionEje(PantallaGrabacionEje pantalla);
 

@@ -1,8 +1,5 @@
 #include "project/table_screen_hooks.h"
 
-#include "shell/message_boxes.h"
-#include "shell/message_catalogue.h"
-
 namespace {
 
 SeleccionPuntosTabla gSeleccion;
@@ -11,11 +8,10 @@ SelectorSimboloTabla gSimbolo;
 EditorElementosTabla gEditorEjes;
 EditorElementosTabla gEditorRasante;
 
+// Installed by the program at start-up.
 template <class F>
 bool Disponible(const F& f) {
-  if (f) return true;
-  MensajeInformacion(ObtenerMensaje(0, 11, 1));
-  return false;
+  return static_cast<bool>(f);
 }
 
 }  // namespace

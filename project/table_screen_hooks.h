@@ -1,7 +1,7 @@
 #pragma once
 // The screens the tables open that live in other parts of the program: the
-// program installs each one (app/screens/program_screens.cpp); until it
-// does, asking for it shows (0,11,1) and nothing changes.
+// program installs each one at start-up (app/screens/program_screens.cpp);
+// without it, asking for it opens nothing and nothing changes.
 #include <functional>
 #include <string>
 
@@ -25,7 +25,7 @@ void FijarSelectorSimboloTabla(SelectorSimboloTabla f);
 void FijarEditorEjesTabla(EditorElementosTabla f);
 void FijarEditorRasanteTabla(EditorElementosTabla f);
 
-// Run the installed screen, or show (0,11,1): false then.
+// Run the installed screen; false, showing nothing, when there is none.
 bool SeleccionarPuntosTabla(CVectorBloques<RegistroPunto>& puntos, bool& aceptado);
 bool VerObservacionesPunto(const char* nombre);
 bool ElegirSimboloTabla(std::string& simbolo, std::string& fuente);

@@ -1,8 +1,5 @@
 #include "survey/contour_picker.h"
 
-#include "shell/message_boxes.h"
-#include "shell/message_catalogue.h"
-
 namespace {
 FnElegirContorno gElegir = nullptr;
 }
@@ -10,7 +7,7 @@ FnElegirContorno gElegir = nullptr;
 void FijarElegirContorno(FnElegirContorno elegir) { gElegir = elegir; }
 
 int ElegirContorno(CWnd* padre, CVectorBloques<int>& indices) {
-  if (gElegir) return gElegir(padre, indices);
-  MensajeInformacion(ObtenerMensaje(0, 11, 1));
-  return 0;
+  // Installed by the program at start-up.
+  if (!gElegir) return 0;
+  return gElegir(padre, indices);
 }

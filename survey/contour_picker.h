@@ -1,7 +1,7 @@
 #pragma once
 // The contour chosen from job point numbers, as positions in the job's
-// points file. The contour screen installs it; until one is installed
-// asking shows (0,11,1) and nothing is chosen.
+// points file. The program installs the contour screen at start-up;
+// without it asking chooses nothing.
 #include "shell/block_vector.h"
 
 class CWnd;

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "shell/message_boxes.h"
-#include "shell/message_catalogue.h"
-
 namespace {
 FnElegirCodigoTransversal gElegir = nullptr;
 FnElegirPuntoTransversal gElegirPunto = nullptr;
@@ -13,17 +10,17 @@ FnElegirPuntoTransversal gElegirPunto = nullptr;
 void FijarElegirCodigoTransversal(FnElegirCodigoTransversal elegir) { gElegir = elegir; }
 
 int ElegirCodigoTransversal(CWnd* padre, char* codigo, std::size_t tamano) {
-  if (gElegir) return gElegir(padre, codigo, tamano);
-  MensajeInformacion(ObtenerMensaje(0, 11, 1));
-  return 0;
+  // Installed by the program at start-up.
+  if (!gElegir) return 0;
+  return gElegir(padre, codigo, tamano);
 }
 
 void FijarElegirPuntoTransversal(FnElegirPuntoTransversal elegir) { gElegirPunto = elegir; }
 
 int ElegirPuntoTransversal(CWnd* padre, int conPK, double pk, PuntoTransversalElegido& punto) {
-  if (gElegirPunto) return gElegirPunto(padre, conPK, pk, punto);
-  MensajeInformacion(ObtenerMensaje(0, 11, 1));
-  return 0;
+  // Installed by the program at start-up.
+  if (!gElegirPunto) return 0;
+  return gElegirPunto(padre, conPK, pk, punto);
 }
 
 int LadoDeDesplazamiento(double& desplazamiento, double tolerancia) {

@@ -1,8 +1,8 @@
 #pragma once
 // The cross-section panel as a point picker on the current section file,
 // without switching files: the code of the point picked, or the station,
-// offset and code of a point of a section. The panel installs them; until
-// one is installed asking shows (0,11,1) and nothing is picked.
+// offset and code of a point of a section. The program installs the panel
+// at start-up; without it asking picks nothing.
 #include <cstddef>
 
 class CWnd;

@@ -436,7 +436,6 @@ void CDlgExportar::OpcionTrasladar(void* dlg, int) {
   auto* d = static_cast<CDlgExportar*>(dlg);
   if (d->ocupado_) return;
   if (PantallaTrasladar()) PantallaTrasladar()(d->ruta_.c_str(), d);
-  else MensajeInformacion(ObtenerMensaje(0, 11, 1));
 }
 
 void CDlgExportar::OpcionTextoProyectado(void* dlg, int) {

@@ -78,5 +78,5 @@ class CDlgExportar : public CDlgBase {
 INT_PTR MostrarVisorObservaciones(const char* nombrePunto, CWnd* padre);
 
 // The move-coordinates screen of an observation file (a test may put its
-// own in its place).
+// own in its place; an empty one opens nothing).
 void FijarTrasladarCoordenadas(std::function<void(const char* ficheroObservaciones, CWnd* padre)> pantalla);

@@ -99,10 +99,8 @@ void CDlgArbolCarpetas::BorrarFicheroModificados() {
 }
 
 void CDlgArbolCarpetas::GenerarSeccionSencilla() {
-  if (!Generador()) {
-    MensajeInformacion(ObtenerMensaje(0, 11, 1));
-    return;
-  }
+  // Installed by the program at start-up.
+  if (!Generador()) return;
   char ruta[kLongitudRuta] = {};
   if (Generador()(ruta, m_hWnd ? this : nullptr) != 1 || !ruta[0]) return;
   const int lugar = LugarEnLista(ruta);

@@ -5,7 +5,6 @@
 #include "project/current_job.h"
 #include "project/data_files.h"
 #include "shell/control_text.h"
-#include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
@@ -42,11 +41,9 @@ BOOL CDlgProyectoInicio::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
       case kNuevo:
       case kSeleccionar:
-        // Both start in the file chooser; say so when this build has none.
-        if (!SelectorFicheroDisponible()) {
-          MensajeInformacion(ObtenerMensaje(0, 11, 1));
-          return TRUE;
-        }
+        // Both start in the file chooser, installed by the program at
+        // start-up; without it nothing is chosen and the screen stays.
+        if (!SelectorFicheroDisponible()) return TRUE;
         Terminar(LOWORD(wParam) == kNuevo ? CrearCarpetaProyecto() : SeleccionarProyecto());
         return TRUE;
       case kUltimo: {

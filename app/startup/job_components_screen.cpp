@@ -62,13 +62,9 @@ const LugarControl kApaisado[] = {
     {CDlgComponentes::kIdSuprimir, 140, 60, 42, 15},
 };
 
-void NoDisponible() { MensajeInformacion(ObtenerMensaje(0, 11, 1)); }
-
+// Installed by the program at start-up.
 void Abrir(const std::function<void()>& dialogo) {
-  if (dialogo)
-    dialogo();
-  else
-    NoDisponible();
+  if (dialogo) dialogo();
 }
 
 // The drawing's cache beside it: the path with its last three characters
@@ -170,9 +166,7 @@ void CDlgComponentes::Seleccionar() {
     Abrir(Dialogos().imagenes);
   } else if (f.tipo == kComponenteShapes) {
     Abrir(Dialogos().shapes);
-  } else if (!Dialogos().seleccionarFichero) {
-    NoDisponible();
-  } else {
+  } else if (Dialogos().seleccionarFichero) {
     bool dibujo = f.tipo == kComponenteCartografia;
     char nuevo[kLongitudRutaProyecto] = {};
     if (Dialogos().seleccionarFichero(nuevo, dibujo ? "" : gNombresComponentes[f.tipo],

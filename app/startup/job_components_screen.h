@@ -6,8 +6,8 @@
 
 #include "shell/framework/dlg_base.h"
 
-// The screens that choose the files, as hooks; one that is not set says it
-// is not there yet.
+// The screens that choose the files, as hooks the program installs at
+// start-up; one that is not set opens nothing.
 struct DialogosComponentes {
   // File chooser: folder name, extension, save mode, start folder; 1 with the
   // chosen program path in ruta (256 characters).

@@ -17,7 +17,7 @@ struct DialogosProyecto {
   std::function<bool(bool nuevo)> propiedadesProyecto;
 };
 void FijarDialogosProyecto(DialogosProyecto dialogos);
-// The file chooser is there (choosing and creating a job need it).
+// The file chooser is installed (choosing and creating a job need it).
 bool SelectorFicheroDisponible();
 
 int AbrirProyecto(const char* ruta);

@@ -108,14 +108,16 @@ void MoverSeleccion(void* contexto) {
 
 }  // namespace
 
+// The file chooser is installed by the program at start-up; without it no
+// job is chosen or created.
 void MenuNuevoProyecto(void* contexto, int) {
-  if (!SelectorFicheroDisponible()) return NoDisponible();
+  if (!SelectorFicheroDisponible()) return;
   CrearCarpetaProyecto();
   RefrescarTitulo(contexto);
 }
 
 void MenuSeleccionarProyecto(void* contexto, int) {
-  if (!SelectorFicheroDisponible()) return NoDisponible();
+  if (!SelectorFicheroDisponible()) return;
   if (SeleccionarProyecto()) RefrescarTitulo(contexto);
 }
 

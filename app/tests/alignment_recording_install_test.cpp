@@ -42,7 +42,6 @@ TEST_F(GrabacionEjeInstalada, TheOptionsOpenTheRecordingScreen) {
   EXPECT_EQ(plantilla, CDlgPerfilLongitudinalRasante::kPlantilla);
   EXPECT_EQ(a::StepsLeft(), 0u);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
-  for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(GridTableMenus, TheEditorLoopGetsTheChosenRowAndModeThenReshows) {
     auto l = Llamadas();
     EXPECT_EQ(De(l, "MostrarGrid").size(), c.esperadas.size() + 1) << "shown again after each editing";
   }
-  // Without the editor installed: its notice, and the loop ends.
+  // Without the editor installed: nothing is shown, and the loop ends.
   FijarEditorEjesTabla({});
   root_.Write("\\Msl\\Obra\\Obra.eje", "0 0 0 100 0 0\n");
   ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Obra\\Obra.eje", kComponenteEje), 1);
@@ -125,7 +125,7 @@ TEST_F(GridTableMenus, TheEditorLoopGetsTheChosenRowAndModeThenReshows) {
   Llamadas();
   plat::ClearRecordedMessageBoxes();
   MenuTablaEjes(nullptr, 0);
-  EXPECT_EQ(Boxes(), std::vector<std::string>{M(0, 11, 1)});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
   EXPECT_EQ(De(Llamadas(), "MostrarGrid").size(), 1u);
 }
 

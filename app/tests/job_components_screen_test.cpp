@@ -199,8 +199,8 @@ TEST_F(PantallaComponentes, RemovingClearsTheEntryButKeepsTheDataFiles) {
 }
 
 // The lists have dialogs of their own; without a row nothing happens; a
-// screen that is not there yet says so.
-TEST_F(PantallaComponentes, ListRowsOpenTheirDialogsAndMissingScreensSaySo) {
+// screen the program has not installed opens nothing and changes nothing.
+TEST_F(PantallaComponentes, ListRowsOpenTheirDialogsAndMissingScreensOpenNothing) {
   std::vector<std::string> abiertos;
   DialogosComponentes d;
   d.transversales = [&] { abiertos.push_back("tra"); };
@@ -212,14 +212,19 @@ TEST_F(PantallaComponentes, ListRowsOpenTheirDialogsAndMissingScreensSaySo) {
   for (int fila : {4, 9, 10})
     for (int boton : {CDlgComponentes::kIdSeleccionar, CDlgComponentes::kIdSuprimir})
       s.Do([fila] { ui::ClickListRow(CDlgComponentes::kIdLista, fila); }).Click(boton);
-  // No file chooser here: the single kinds say the screen is missing.
-  s.Do([] { ui::ClickListRow(CDlgComponentes::kIdLista, 2); })
+  // No file chooser here: a single kind's row is left as it was.
+  std::string antes;
+  s.Do([&] {
+     ui::ClickListRow(CDlgComponentes::kIdLista, 2);
+     antes = root_.Read(gFicheroProyecto);
+   })
       .Click(CDlgComponentes::kIdSeleccionar)
-      .AnswerBox(IDOK, M(0, 11, 1))
+      .Do([] { EXPECT_NE(ui::FindDialog(CDlgComponentes::kPlantilla), nullptr); })
       .Close();
   Ejecutar(s);
   EXPECT_EQ(abiertos, (std::vector<std::string>{"tra", "tra", "img", "img", "shp", "shp"}));
-  EXPECT_EQ(Cajas(), std::vector<std::string>{M(0, 11, 1)});
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(root_.Read(gFicheroProyecto), antes);
   EXPECT_TRUE(ui::Failures().empty());
 }
 

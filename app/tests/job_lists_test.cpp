@@ -511,9 +511,9 @@ TEST_F(JobLists, NewImportedAndGeneratedSectionFilesBecomeCurrent) {
   EXPECT_EQ(Lista(kComponenteModificados).size(), 3u);
 }
 
-TEST_F(JobLists, TheSimpleSectionScreenIsNotThereYet) {
+TEST_F(JobLists, WithoutTheSimpleSectionScreenNothingIsMade) {
   MenuSeccionSencilla(nullptr, 0);
-  EXPECT_EQ(Cajas(), std::vector<std::string>{M(0, 11, 1)});
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
   EXPECT_TRUE(Lista(kComponenteModificados).empty());
   EXPECT_EQ(Tablas(), 0);
 }

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/screens/job_start_screen.h"
 #include "app/tests/screen_fixture.h"
@@ -20,13 +21,15 @@ TEST_F(InicioProyecto, WithoutALastJobOnlyChoosingAndCreatingAreOffered) {
     for (int id : {1557, 1559}) EXPECT_TRUE(a::IsEnabled(id)) << id;
     EXPECT_EQ(a::Text(1559), M(1, 3, 2));
   });
-  // Without a file chooser installed both say so and the screen stays.
-  s.Click(1557).AnswerBox(IDOK, M(0, 11, 1)).Click(1559).AnswerBox(IDOK, M(0, 11, 1));
+  // Without a file chooser installed neither does anything and the screen
+  // stays.
+  s.Click(1557).Click(1559).Do([] { EXPECT_NE(a::FindDialog(CDlgProyectoInicio::kPlantilla), nullptr); });
   // The title bar's Cancel (its left end) leaves without a job.
   s.ClickAt(10, 10);
   a::Run(std::move(s));
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(a::Failures().empty()) << a::Failures().front();
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
   EXPECT_STREQ(gFicheroProyecto, "");
 }
 

@@ -208,11 +208,21 @@ TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
 }
 
 TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto, &MenuReplanteoPolilinea}) {
+  plat::ClearRecordedMessageBoxes();
+  MenuReplanteoPolilinea(nullptr, 0);
+  ASSERT_EQ(Cajas().size(), 1u);
+  EXPECT_EQ(Cajas()[0], M(0, 11, 1));
+}
+
+// Without the file chooser the program installs, choosing or creating a job
+// shows nothing and leaves the job as it was.
+TEST_F(Menus, WithoutTheFileChooserNoJobIsChosenOrCreated) {
+  for (ManejadorMenu m : {&MenuNuevoProyecto, &MenuSeleccionarProyecto}) {
     plat::ClearRecordedMessageBoxes();
+    const std::string antes = gFicheroProyecto;
     m(nullptr, 0);
-    ASSERT_EQ(Cajas().size(), 1u);
-    EXPECT_EQ(Cajas()[0], M(0, 11, 1));
+    EXPECT_EQ(Cajas(), std::vector<std::string>{});
+    EXPECT_EQ(std::string(gFicheroProyecto), antes);
   }
 }
 

@@ -89,7 +89,6 @@ TEST_F(FilasPaneles, TheStakeoutPickerIsTheInstalledCrossSectionPanel) {
   PuntoTransversalElegido punto;
   EXPECT_EQ(ElegirPuntoTransversal(nullptr, 1, 10.0, punto), 0) << "cancelled";
   EXPECT_EQ(plantilla, CDlgGraficoBase::kPlantilla);
-  for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 

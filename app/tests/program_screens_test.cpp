@@ -159,7 +159,6 @@ TEST_F(PantallasDeTablas, TheProgramInstallsTheScreensTheTablesOpen) {
     EXPECT_TRUE(c.abrir());
     EXPECT_TRUE(abierta);
     EXPECT_EQ(a::StepsLeft(), 0u);
-    for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
   }
   EXPECT_EQ(simbolo, "A");
   EXPECT_EQ(fuente, "DejaVu Sans");

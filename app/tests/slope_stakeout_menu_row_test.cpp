@@ -59,7 +59,6 @@ TEST_F(FilaTaludes, TheSettingsOpenAfterThePreparationAndTheirOkRunsTheStakeOut)
   EXPECT_EQ(principal.reanudaciones, principal.suspensiones);
   EXPECT_EQ(a::StepsLeft(), 0u);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
-  for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
 }
 
 // Declining the results file opens nothing.

@@ -110,8 +110,8 @@ TEST_F(DialogosLocales, ThePairEditorShowsAndStoresTheLastPair) {
     EXPECT_TRUE(ui::IsVisible(PP::kIdElegirOrigen));
     EXPECT_TRUE(ui::IsEnabled(PP::kIdZOrigen));
   });
-  // The coordinate entry is not in this build.
-  s.Click(PP::kIdElegirDestino).AnswerBox(IDOK, M(0, 11, 1));
+  // Without the coordinate entry the pick changes nothing.
+  s.Click(PP::kIdElegirDestino).Do([] { EXPECT_EQ(ui::Text(PP::kIdXDestino), "100.000"); });
   // Names that a file would read back otherwise are refused or mended.
   s.SetText(PP::kIdNombre, "");
   Aceptar(s);

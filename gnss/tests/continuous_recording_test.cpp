@@ -128,16 +128,23 @@ TEST_F(GrabacionContinua, StoresTheTriggersAndHandsThemToTheSurvey) {
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
-// Without the survey screen the values are stored and the surveyor told.
-TEST_F(GrabacionContinua, WithoutTheSurveyScreenItSaysSoAndStays) {
+// Without the survey screen the values are stored, nothing else shows and
+// the screen stays.
+TEST_F(GrabacionContinua, WithoutTheSurveyScreenTheValuesAreStoredAndItStays) {
   FijarLevantamientoContinuo(nullptr);
+  gConfiguracion.TomarLevTiempo = 2.0;
+  gConfiguracion.CheckLevTiempo = 1;
   D dlg(nullptr);
   a::Script s;
+  s.SetText(D::kIdTiempo, "2.5");
   Aceptar(s);
-  s.AnswerBox(IDOK, M(0, 11, 1)).Close();
+  s.Do([] { EXPECT_NE(a::FindDialog(D::kPlantilla), nullptr); }).Close();
   a::Run(std::move(s));
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  Cajas();
+  EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  RegistroConfiguracion leido;
+  ASSERT_EQ(LeerConfiguracion(leido), 1);
+  EXPECT_EQ(leido.TomarLevTiempo, 2.5);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 

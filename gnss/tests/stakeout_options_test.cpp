@@ -164,8 +164,8 @@ TEST_F(Replanteo, AKindWithoutKeysStoresNone) {
 }
 
 // Numeric 64 needs a staked point, 16 a reference point; without the
-// coordinate entry "..." says it is not there yet, with it the entered
-// point becomes the working reference.
+// coordinate entry "..." takes no point, with it the entered point becomes
+// the working reference.
 TEST_F(Replanteo, NumericCodesThatNeedAPointAskForIt) {
   CDlgModoTrabajo dlg(nullptr);
   dlg.tipo = 0;
@@ -173,7 +173,7 @@ TEST_F(Replanteo, NumericCodesThatNeedAPointAskForIt) {
   s.SelectCombo(CDlgModoTrabajo::kIdNumerico, 3).Do([&] { dlg.OnOK(); }).AnswerBox(IDOK, M(1, 6, 6));
   s.SelectCombo(CDlgModoTrabajo::kIdNumerico, 1).Do([&] { EXPECT_TRUE(a::IsEnabled(CDlgModoTrabajo::kIdPunto)); });
   s.Do([&] { dlg.OnOK(); }).AnswerBox(IDOK, M(1, 6, 7));
-  s.Click(CDlgModoTrabajo::kIdPunto).AnswerBox(IDOK, M(0, 11, 1));
+  s.Click(CDlgModoTrabajo::kIdPunto).Do([] { EXPECT_EQ(a::Text(CDlgModoTrabajo::kIdNombrePunto), ""); });
   s.Do([&] {
     FijarEntradaCoordenadas([](EntradaCoordenadas& p) {
       EXPECT_EQ(std::string(p.titulo), M(1, 6, 19));

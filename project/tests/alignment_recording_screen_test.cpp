@@ -131,13 +131,14 @@ TEST_F(ShellPickersAlignmentRecording, TheBrowserNamesAnotherAlignment) {
   EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
 }
 
-TEST_F(ShellPickersAlignmentRecording, WithoutTheRecordingScreenOkSaysItIsNotThereYet) {
+TEST_F(ShellPickersAlignmentRecording, WithoutTheRecordingScreenOkRecordsNothing) {
   FijarPantallaGrabacionEje({});
   ASSERT_EQ(FijarFicheroProyecto("\\Msl\\Obra\\R1.eje", 1), 1);
   ui::Script s;
   Aceptar(s);
-  s.AnswerBox(IDOK, M(0, 11, 1));
   EXPECT_EQ(Ejecutar(std::move(s)), IDOK);
+  EXPECT_FALSE(recibido_.has_value());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
   EXPECT_TRUE(ui::Failures().empty()) << ui::Failures().front();
 }
 

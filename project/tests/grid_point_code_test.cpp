@@ -50,13 +50,13 @@ TEST_F(GridTablePoints, TheSelectionEndsWithoutDeletingWhenNothingIsMarkedOrNoIs
     bool marcar;
     bool aceptar;
     std::vector<int> respuestas;
-    std::vector<std::string> cajas;  // with (0,11,1) when no dialog is installed
+    std::vector<std::string> cajas;  // none when no dialog is installed
     bool instalar;
   } casos[] = {
       {false, true, {}, {M(0, 4, 10)}, true},
       {true, false, {}, {}, true},
       {true, true, {IDNO}, {M(0, 9, 91)}, true},
-      {true, true, {}, {M(0, 11, 1)}, false},
+      {true, true, {}, {}, false},
   };
   for (const Caso& c : casos) {
     root_.Write(ruta, kSeis);

@@ -1,7 +1,7 @@
 #pragma once
 // What the slope settings hand to the slope stake-out screen, and the hook
-// that prepares and runs that screen. The screen installs the hook; until
-// one is installed a run shows (0,11,1) and nothing is staked out.
+// that prepares and runs that screen. The program installs the hook at
+// start-up; without it a run stakes nothing out.
 #include "survey/stakeout/slope_manual_section.h"
 
 class CWnd;

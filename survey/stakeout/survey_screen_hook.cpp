@@ -1,8 +1,5 @@
 #include "survey/stakeout/survey_screen_hook.h"
 
-#include "shell/message_boxes.h"
-#include "shell/message_catalogue.h"
-
 namespace {
 FnPantallaLevantamiento gPantallaLevantamiento = nullptr;
 }  // namespace
@@ -10,8 +7,6 @@ FnPantallaLevantamiento gPantallaLevantamiento = nullptr;
 void FijarPantallaLevantamiento(FnPantallaLevantamiento pantalla) { gPantallaLevantamiento = pantalla; }
 
 void AbrirPantallaLevantamiento(CWnd* padre) {
-  if (gPantallaLevantamiento)
-    gPantallaLevantamiento(padre);
-  else
-    MensajeInformacion(ObtenerMensaje(0, 11, 1));
+  // Installed by the program at start-up.
+  if (gPantallaLevantamiento) gPantallaLevantamiento(padre);
 }

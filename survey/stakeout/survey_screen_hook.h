@@ -1,6 +1,6 @@
 #pragma once
-// The point survey screen that the stake-out screens open from their menu
-// comes with the measuring screens: a hook showing (0,11,1) until installed.
+// The point survey screen that the stake-out screens open from their menu,
+// as a hook the program installs at start-up; without it nothing opens.
 class CWnd;
 
 // Builds the survey screen, prepares it and, when ready, runs it with its

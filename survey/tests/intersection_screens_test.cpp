@@ -175,8 +175,9 @@ TEST_F(PantallasInterseccion, LineCircleRefusesInOrder) {
   gElegidos = {{"P1", kX - 100, kY - 6, 100}, {"P2", kX + 100, kY + 6, 106}, {"C", kX, kY, 0},
                {"P2", kX - 100, kY - 6, 100}};
   a::Script s;
-  // Without a coordinate entry installed the pick says so and picks nothing.
-  s.Do([] { FijarEntradaCoordenadas(nullptr); }).Click(D::kIdPunto1).AnswerBox(IDOK, M(0, 11, 1));
+  // Without a coordinate entry installed the pick shows nothing and picks
+  // nothing.
+  s.Do([] { FijarEntradaCoordenadas(nullptr); }).Click(D::kIdPunto1);
   s.Do([] {
     FijarEntradaCoordenadas(Elegir);
     EXPECT_EQ(a::Text(D::kIdNombre1), "");

@@ -130,12 +130,11 @@ TEST_F(DistanciaPuntos, ATypedPointCountsAndACancelledPickDoesNot) {
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
-// Until the coordinate entry is installed a pick says so and chooses
-// nothing.
-TEST_F(DistanciaPuntos, WithoutTheCoordinateEntryAPickSaysSo) {
+// Until the coordinate entry is installed a pick chooses nothing, silently.
+TEST_F(DistanciaPuntos, WithoutTheCoordinateEntryAPickChoosesNothing) {
   FijarEntradaCoordenadas(nullptr);
   a::Script s;
-  s.Click(D::kIdElegirInicio).AnswerBox(IDOK, M(0, 11, 1));
+  s.Click(D::kIdElegirInicio);
   s.Click(D::kIdCalcular).AnswerBox(IDOK, M(1, 5, 66));
   s.Close();
   D dlg(nullptr);

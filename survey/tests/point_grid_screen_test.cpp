@@ -139,8 +139,8 @@ TEST_F(MallaPantalla, ContourButtonFollowsItsCheckBox) {
   a::Script s;
   s.Do([] { EXPECT_FALSE(a::IsEnabled(D::kIdContorno)); });
   s.Click(D::kIdLimitar).Do([] { EXPECT_TRUE(a::IsEnabled(D::kIdContorno)); });
-  // No contour screen installed yet: it says so and nothing is chosen.
-  s.Click(D::kIdContorno).AnswerBox(IDOK, M(0, 11, 1));
+  // No contour screen installed: nothing shows and nothing is chosen.
+  s.Click(D::kIdContorno);
   s.Do([] { EXPECT_EQ(a::Text(D::kIdCuenta), "0 puntos"); });
   s.Do([] { FijarElegirContorno(Triangulo); }).Click(D::kIdContorno);
   s.Do([] { EXPECT_EQ(a::Text(D::kIdCuenta), "3 puntos"); });

@@ -329,15 +329,18 @@ TEST_F(Taludes, OkRunsTheStakeOutAndStays) {
 }
 
 // Until the stake-out screen and the cross-section panel are installed
-// their buttons say so; a job without alignment closes the screen at once.
+// their buttons open nothing and the screen stays; a job without alignment
+// closes the screen at once.
 TEST_F(Taludes, MissingScreensAndAlignment) {
   FijarReplanteoTaludes(nullptr);
   FijarElegirCodigoTransversal(nullptr);
   ConSecciones();
   a::Script s;
-  s.Click(D::kIdElegirReferencia).AnswerBox(IDOK, M(0, 11, 1));
+  std::string codigo;
+  s.Do([&] { codigo = a::Text(D::kIdCodigoReferencia); }).Click(D::kIdElegirReferencia);
+  s.Do([&] { EXPECT_EQ(a::Text(D::kIdCodigoReferencia), codigo); });
   Aceptar(s);
-  s.AnswerBox(IDOK, M(0, 11, 1)).Close();
+  s.Do([] { EXPECT_NE(a::FindDialog(D::kPlantilla), nullptr); }).Close();
   Abrir(std::move(s));
   ASSERT_EQ(QuitarFicheroProyecto(kEje, kComponenteEje), 1);
   a::Script t;

@@ -96,7 +96,9 @@ TEST_F(ReplanteoInterseccion, TheTitleMenuHoldsTheCommonEntriesAndTheSurveyScree
         EXPECT_EQ(plat::testing::PopupMenuFaults(240, 320), std::vector<std::string>{});
       },
       a::Script::Kind::Popup);
-  s.ChoosePopup(M(0, 9, 7)).AnswerBox(IDOK, M(0, 11, 1));
+  // Without the survey screen's hook the entry opens nothing and the
+  // stake-out goes on.
+  s.ChoosePopup(M(0, 9, 7)).Do([&] { EXPECT_EQ(a::ActiveDialog(), dlg.m_hWnd); });
   s.Close();
   a::Run(std::move(s));
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
