@@ -82,7 +82,6 @@ TEST_F(FilaPerfilLongitudinal, TheGraphButtonOpensTheInstalledProfileView) {
   EXPECT_EQ(tipos, std::vector<int>{kCargaPerfilLongitudinal});
   EXPECT_EQ(a::StepsLeft(), 0u);
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
-  for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
 }
 
 }  // namespace

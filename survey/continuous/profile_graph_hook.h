@@ -1,7 +1,7 @@
 #pragma once
 // The graph of the job's longitudinal profile file that the profile survey
-// opens: the job data views that draw it live above survey, so the program
-// installs it; until then the button says it is not in this build (0,11,1).
+// opens: the job data views that draw it live above survey, so it is a hook
+// the program installs at start-up; without it nothing opens.
 class CWnd;
 
 // Shows the job's profile file in a map view with this title; returns when

@@ -381,8 +381,7 @@ TEST_F(PerfilPantallaTest, TheProfileFileIsChosenOrChanged) {
 }
 
 // The table and the graph need records: an empty file says so; with
-// records the graph is the view the program installs, titled (2,1,51), and
-// until then the button says it is not in this build.
+// records the graph is the view the program installs, titled (2,1,51).
 TEST_F(PerfilPantallaTest, TheTableAndTheGraphOfTheProfileFile) {
   static std::string titulo;
   titulo.clear();
@@ -394,7 +393,6 @@ TEST_F(PerfilPantallaTest, TheTableAndTheGraphOfTheProfileFile) {
   s.Advance(600).Click(C::kIdVerPerfil).AnswerBox(IDOK, M(1, 8, 56));
   s.Click(C::kIdTabla).AnswerBox(IDOK, vacio);
   s.Do([this] { root_.Write(kPerfil, "100.000 650.000 \n110.000 651.000 MURO\n"); });
-  s.Click(C::kIdVerPerfil).AnswerBox(IDOK, M(0, 11, 1));
   s.Do([] { FijarVistaPerfilLongitudinal([](CWnd*, const char* t) { titulo = t; }); });
   s.Click(C::kIdVerPerfil).Advance(100);
   Correr(dlg, std::move(s));
