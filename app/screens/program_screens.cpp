@@ -13,6 +13,7 @@
 #include "app/startup/job_components_screen.h"
 #include "app/startup/job_life_cycle.h"
 #include "app/startup/job_properties_screen.h"
+#include "app/startup/map_view_callbacks.h"
 #include "crsui/job_crs_dialog.h"
 #include "gnss/continuous_recording_dialog.h"
 #include "gnss/coordinate_entry.h"
@@ -25,6 +26,7 @@
 #include "project/table_screen_hooks.h"
 #include "shell/screens/font_chooser.h"
 #include "survey/continuous/continuous_survey_screen.h"
+#include "survey/continuous/profile_graph_hook.h"
 #include "survey/contour_dialog.h"
 #include "survey/contour_picker.h"
 #include "survey/coordinate_entry_dialog.h"
@@ -116,6 +118,17 @@ void InstalarDialogosProyecto() {
   FijarDialogosComponentes(std::move(c));
 }
 
+// The job data menu's profile view: same load, same point information.
+void VerPerfilLongitudinal(CWnd* padre, const char* titulo) {
+  CDlgVistaGrafica vista(padre);
+  vista.FijarTituloVista(titulo);
+  vista.FijarRecordarVista(0, 1);
+  vista.FijarAlCargar(VistaLongitudinalRecargar, nullptr);
+  vista.m_vista.FijarBotonPropietario(VistaLongitudinalInfo, nullptr, 1);
+  vista.DoModal();
+  LiberarCargadorPerfil();
+}
+
 }  // namespace
 
 void InstalarPantallasPrograma() {
@@ -146,6 +159,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaGrabacionEje(AbrirGrabacionEje);
   FijarReplanteoTaludes(EjecutarReplanteoTaludes);
   FijarLevantamientoContinuo(AbrirLevantamientoContinuo);
+  FijarVistaPerfilLongitudinal(VerPerfilLongitudinal);
   FijarElegirCodigoTransversal(ElegirCodigoPanelTransversales);
   FijarElegirPuntoTransversal(ElegirPuntoPanelTransversales);
 }

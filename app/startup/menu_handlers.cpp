@@ -44,6 +44,7 @@
 #include "shell/settings_record.h"
 #include "shell/units/units_screen.h"
 #include "survey/alignment_point_dialog.h"
+#include "survey/continuous/profile_survey_screen.h"
 #include "survey/grade_elevation_dialog.h"
 #include "survey/intersection_circles_dialog.h"
 #include "survey/intersection_line_circle_dialog.h"
@@ -66,8 +67,6 @@
 #include "survey/translate_points_dialog.h"
 
 namespace {
-
-void NoDisponible() { MensajeInformacion(ObtenerMensaje(0, 11, 1)); }
 
 // The main screen is every command's context and the parent of its screen.
 CDlgMenuPrincipal* Principal(void* contexto) { return static_cast<CDlgMenuPrincipal*>(contexto); }
@@ -145,6 +144,13 @@ void MenuLevantamientoContinuo(void* contexto, int) {
   if (!PrepararMovilMedicion(0)) return;
   RefrescoSuspendido refresco(Principal(contexto));
   Abrir<CDlgGrabacionContinua>(contexto);
+}
+
+// The rover first; the screen asks for the profile file itself.
+void MenuPerfilLongitudinal(void* contexto, int) {
+  if (!PrepararMovilMedicion(0)) return;
+  RefrescoSuspendido refresco(Principal(contexto));
+  AbrirPerfilLongitudinal(Principal(contexto));
 }
 
 void MenuReplanteoPKDesplazamiento(void* contexto, int) { AbrirReplanteo<CDlgPKDesplazamiento>(contexto); }
@@ -318,9 +324,3 @@ void MenuTomarEje(void* contexto, int) {
   dlg.FijarFicheros(eje, rasante);
   dlg.DoModal();
 }
-
-// Every other command opens a screen of its own, not in this build yet.
-#define FIELDORA_SIN_PANTALLA(nombre) \
-  void nombre(void*, int) { NoDisponible(); }
-FIELDORA_MENU_SIN_PANTALLA(FIELDORA_SIN_PANTALLA)
-#undef FIELDORA_SIN_PANTALLA

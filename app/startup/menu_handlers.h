@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the main menus.
-// Those whose screens this build has, each written in menu_handlers.cpp.
-#define FIELDORA_MENU_CON_PANTALLA(X) \
+// Each written in menu_handlers.cpp or a neighbouring *_menu_handlers.cpp.
+#define FIELDORA_MENU_COMANDOS(X) \
   X(MenuNuevoProyecto)                \
   X(MenuSeleccionarProyecto)          \
   X(MenuPropiedadesProyecto)          \
@@ -63,6 +63,7 @@
   X(MenuTerminal)                     \
   X(MenuLevantamientoPuntos)          \
   X(MenuLevantamientoContinuo)        \
+  X(MenuPerfilLongitudinal)           \
   X(MenuEstadoGPS)                    \
   X(MenuVistaGrafica)                 \
   X(MenuConfigurarBase)               \
@@ -127,12 +128,7 @@
   X(MenuPanelTransversales)           \
   X(MenuPanelPosicion)                \
   X(MenuReplanteoPolilinea)
-// Those whose screens this build does not have yet: each says so in a
-// message box.
-#define FIELDORA_MENU_SIN_PANTALLA(X) \
-  X(MenuPerfilLongitudinal)
-#define FIELDORA_MENU_HANDLERS(X) FIELDORA_MENU_CON_PANTALLA(X) FIELDORA_MENU_SIN_PANTALLA(X)
 
 #define FIELDORA_DECLARAR_MANEJADOR(nombre) void nombre(void* contexto, int argumento);
-FIELDORA_MENU_HANDLERS(FIELDORA_DECLARAR_MANEJADOR)
+FIELDORA_MENU_COMANDOS(FIELDORA_DECLARAR_MANEJADOR)
 #undef FIELDORA_DECLARAR_MANEJADOR

@@ -27,8 +27,6 @@ namespace {
 
 namespace a = plat::automation;
 
-// Still without a screen: none.
-const std::set<std::string> kSinPantalla = {};
 // A second screen follows the first one whatever it ended with: the
 // alignment's table after its import.
 const std::set<std::string> kDosPantallas = {"MenuImportarEje"};
@@ -128,7 +126,6 @@ TEST_F(RecorridoMenusProyecto, EveryCommandOpensItsScreenWholeInBothLanguagesAnd
           if (e.tipo != kEntradaOrden) continue;
           const UINT orden = static_cast<UINT>(id++);
           const std::string nombre = e.nombre;
-          if (kSinPantalla.count(nombre)) continue;
           SCOPED_TRACE(nombre);
           plat::ClearRecordedMessageBoxes();
           CVistaMapa::BorrarVistaGuardada(1);
@@ -167,7 +164,6 @@ TEST_F(RecorridoMenusProyecto, EveryCommandOpensItsScreenWholeInBothLanguagesAnd
           if (!kSinVentana.count(nombre)) {
             EXPECT_NE(plantilla, CDlgMenuPrincipal::kPlantilla) << "no screen opened";
           }
-          for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
         }
       }
     }

@@ -207,13 +207,6 @@ TEST_F(Menus, LocatingNeedsAConnectedReceiver) {
   EXPECT_EQ(plat::automation::Failures(), std::vector<std::string>{});
 }
 
-TEST_F(Menus, CommandsWithoutTheirScreenSaySo) {
-  plat::ClearRecordedMessageBoxes();
-  MenuPerfilLongitudinal(nullptr, 0);
-  ASSERT_EQ(Cajas().size(), 1u);
-  EXPECT_EQ(Cajas()[0], M(0, 11, 1));
-}
-
 // Without the file chooser the program installs, choosing or creating a job
 // shows nothing and leaves the job as it was.
 TEST_F(Menus, WithoutTheFileChooserNoJobIsChosenOrCreated) {

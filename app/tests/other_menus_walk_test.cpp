@@ -35,10 +35,6 @@ namespace a = plat::automation;
 // The text of a message box: a window that has it is a box.
 constexpr int kTextoCaja = 0xFFFF;
 
-// The profile survey's screen is still being built: until it lands its row
-// shows the stand-in box. Empty this set, and give the row its template
-// below, to walk that row too.
-const std::set<std::string> kSinPantalla = {"MenuPerfilLongitudinal"};
 // Done on the receiver or its log, with no screen of their own; the NTRIP
 // set-up says there is no receiver time yet.
 const std::set<std::string> kSinVentana = {"MenuApagarReceptor", "MenuRestablecerFabrica", "MenuRestaurarMemoria",
@@ -62,6 +58,7 @@ const std::map<std::string, int> kPlantillas = {
     {"MenuLevantamientoContinuo", 375},
     {"MenuLevantamientoPuntos", 458},
     {"MenuPanelPosicion", CDlgGraficoBase::kPlantilla},
+    {"MenuPerfilLongitudinal", 460},
     {"MenuPerfilTransversal", 380},
     {"MenuPolaresRectangulares", 415},
     {"MenuReceptorGPS", 543},
@@ -105,8 +102,8 @@ class RecorridoOtrosMenus : public OrdenesReceptorTest {
     root_.Write(R(nombre), contenido);
     ASSERT_EQ(FijarFicheroProyecto(R(nombre).c_str(), tipo), 1);
   }
-  // The job's road, sections, drawing and results, so every stake-out has
-  // its data.
+  // The job's road, sections, profile file, drawing and results, so every
+  // stake-out and survey has its data.
   void Datos() {
     root_.Write(kPuntos, "1 440000.000 4474000.000 600.000 EJE\n2 440300.000 4474400.000 610.000 EJE\n");
     const VerticeXYZ v[] = {{440000.0, 4474000.0, 600.0}, {440300.0, 4474400.0, 610.0}};
@@ -116,6 +113,7 @@ class RecorridoOtrosMenus : public OrdenesReceptorTest {
     Registrar("Presa.tra", kComponenteModificados,
               "0.000 -5.000 600.000 B\n0.000 0.000 600.200 0\n0.000 5.000 600.000 B\n");
     Registrar("Presa.res", kComponenteResultados, "");
+    Registrar("Presa.lon", kComponenteLongitudinal, "");
     Registrar("Plano.dxf", kComponenteCartografia,
               "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nBORDES\n10\n440000.0\n20\n4474000.0\n11\n440300.0\n21\n"
               "4474400.0\n0\nENDSEC\n0\nEOF\n");
@@ -224,7 +222,6 @@ TEST_F(RecorridoOtrosMenus, EveryCommandOpensItsScreenWholeInBothLanguagesOnBoth
             if (entrada.tipo != kEntradaOrden) continue;
             const UINT orden = static_cast<UINT>(id++);
             const std::string nombre = entrada.nombre;
-            if (kSinPantalla.count(nombre)) continue;
             SCOPED_TRACE(std::string(nombresMenus[k]) + " " + nombre);
             alcanzadas.insert(nombre);
             // Each entry from the same settings, styles and receiver,
@@ -283,7 +280,6 @@ TEST_F(RecorridoOtrosMenus, EveryCommandOpensItsScreenWholeInBothLanguagesOnBoth
             } else if (kSinVentana.count(nombre)) {
               EXPECT_NE(control_->codigos, codigos) << "the command reached the receiver";
             }
-            for (const std::string& caja : Cajas()) EXPECT_NE(caja, M(0, 11, 1));
           }
         }
       }

@@ -3,11 +3,7 @@
 #include <cstdio>
 
 #include "gnss/current_position.h"
-#include "gnss/precision_dialog.h"
-#include "mapview/barra_botones.h"
-#include "mapview/dlg_capas.h"
 #include "mapview/dlg_carga_dibujo.h"
-#include "mapview/dlg_propiedades_mapa.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/vista_mapa.h"
 #include "project/code_library.h"
@@ -16,6 +12,7 @@
 #include "shell/message_catalogue.h"
 #include "survey/measure/stored_point_drawing.h"
 #include "survey/road_recording/alignment_recording_screen.h"
+#include "survey/road_recording/measurement_view_commands.h"
 
 namespace {
 
@@ -25,48 +22,9 @@ Pantalla* DePantalla(void* p) { return static_cast<Pantalla*>(p); }
 // The line recorded so far joins the points in this colour.
 constexpr int kColorEje = 12;
 
-void VerEscalaGuardada(void* v, void*) {
-  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
-  static_cast<CVistaMapa*>(v)->Redibujar();
-}
-void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
 void GrabarDesdeBoton(void* p, void* v) {
   Pantalla* pantalla = DePantalla(p);
   if (CDlgGraficoMedicion* d = pantalla->Vista()) Pantalla::GrabarPuntoEjeGrafico(static_cast<CVistaMapa*>(v), p, d);
-}
-
-void PrecisionVista(void* p, int) {
-  CDlgGraficoMedicion* d = DePantalla(p)->Vista();
-  if (!d) return;
-  d->SuspenderRefresco();
-  MostrarPrecisionGrabacion(d);
-  d->ReanudarRefresco();
-}
-
-void PropiedadesVista(void* p, int) {
-  CDlgGraficoMedicion* d = DePantalla(p)->Vista();
-  if (!d) return;
-  d->SuspenderRefresco();
-  CDlgPropiedadesMapa dlg(d);
-  dlg.OcultarRotacion();
-  dlg.LeerDeVista(d->m_vista);
-  if (dlg.DoModal() == IDOK) dlg.AplicarAVista(d->m_vista);
-  d->m_vista.Redibujar();
-  d->ReanudarRefresco();
-}
-
-void CapasVista(void* p, int) {
-  CDlgGraficoMedicion* d = DePantalla(p)->Vista();
-  if (!d) return;
-  d->SuspenderRefresco();
-  CDlgCapas dlg(d);
-  if (dlg.LeerCapas(d->m_vista)) {
-    const int banda = d->m_vista.BandaInferiorVisible();
-    if (dlg.DoModal() == IDOK) dlg.AplicarCapas(d->m_vista);
-    d->m_vista.CambiarBandaInferior(banda);
-    d->m_vista.Redibujar();
-  }
-  d->ReanudarRefresco();
 }
 
 }  // namespace
@@ -86,22 +44,7 @@ void CDlgPerfilLongitudinalRasante::CargarVistaEje(CVistaMapa* vista, void* pant
   Pantalla* p = DePantalla(pantalla);
   p->eje_.PermitirDeshacer(false);
   p->CargarContenidoVista(vista, dialogo);
-  vista->FijarModoPosicion(1);
-  vista->MostrarNorte();
-  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
-  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
-  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
-  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
-  vista->AnadirBoton(486, 488, GraficoAntena, p, vista, 0, 0);
-  vista->AnadirBoton(473, 474, GrabarDesdeBoton, p, vista, 0, 0);
-  vista->AnadirBoton(508, 509, GraficoCodigos, p, vista, 0, 0);
-  vista->AnadirBoton(879, 878, DeshacerPuntoEje, p, vista, 0, 0);
-  vista->CrearBarraBotones();
-  vista->Regenerar();
-  vista->Redibujar();
-  vista->PulsarBoton(458);
+  MontarVistaMedicion(vista, p, GrabarDesdeBoton, DeshacerPuntoEje);
 }
 
 void CDlgPerfilLongitudinalRasante::RefrescarGrabacionEje(void* pantalla, int) {
@@ -152,14 +95,4 @@ void CDlgPerfilLongitudinalRasante::DeshacerPuntoEje(void* pantalla, void* v) {
   d->FijarOcupado(false);
 }
 
-void CDlgPerfilLongitudinalRasante::MenuVistaEje(void* pantalla, int) {
-  CDlgGraficoMedicion* d = DePantalla(pantalla)->Vista();
-  if (!d) return;
-  d->VaciarMenuEmergente();
-  d->AnadirOpcionMenu(3, ObtenerMensaje(0, 9, 2), nullptr, nullptr, 0);
-  d->AnadirOpcionMenu(0, ObtenerMensaje(0, 9, 5), PrecisionVista, pantalla, 0);
-  d->AnadirOpcionMenu(1, "", nullptr, nullptr, 0);
-  d->AnadirOpcionMenu(0, ObtenerMensaje(0, 9, 8), PropiedadesVista, pantalla, 0);
-  d->AnadirOpcionMenu(0, ObtenerMensaje(0, 9, 9), CapasVista, pantalla, 0);
-  d->MostrarMenuEmergente();
-}
+void CDlgPerfilLongitudinalRasante::MenuVistaEje(void* pantalla, int) { MenuVistaMedicion(DePantalla(pantalla)->Vista()); }
