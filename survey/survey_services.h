@@ -1,12 +1,7 @@
 #pragma once
-// What the shell and the job data ask of survey and stake-out outside its
-// screens: alignments made from a picked polyline, and the results line.
-struct InfoEntidad;
-
-// An alignment of straights and a grade line from a picked polyline; 1 done
-// (their own messages on failure).
-int EscribirEjeDePolilinea(const char* ruta, InfoEntidad* info);
-int EscribirRasanteDePolilinea(const char* ruta, InfoEntidad* info);
+// What the job data ask of survey and stake-out outside its screens: the
+// results line. (Alignments from a picked polyline are written by
+// road/fichero_eje.h from the polyline's vertices.)
 
 // One stake-out result in the job's results file: design name and code,
 // design X, Y, Z, point name and code, measured X, Y, Z, the three differences.
