@@ -16,18 +16,16 @@ class CDlgReplanteoModoPKCodigo : public CDlgReplanteoListaPK {
   // The code's offset at a station, with the extra distance; 0 after the
   // message naming what is missing.
   int DesplazamientoDeCodigo(double& desplazamiento, double pk, const char* codigo, int lado);
-  // To the station after (1) or before (0) the target, storing first when
-  // asked; 0 when nothing moved.
-  int Mover(int direccion, int grabar);
   int GrabarPKCodigo();
 
+  int DesplazamientoEnPK(double& desplazamiento, double pk) override;
+  std::string DetalleObjetivo() const override;
+  int ProyectarMovil(double& pk, double& desplazamiento) override;
   void FijarTextoModo() override;
-  void Actualizar() override;
+  // Stores, then moves on to the next station.
   void GrabarModo() override;
-  void IrAPKVecino(int direccion) override;
 
   static void Menu(void* pantalla, int);
-  static void OnPedirPK(void* pantalla, int);
   static void OnElegirEnTransversal(void* pantalla, int);
 
   char m_codigo[65] = {};

@@ -14,17 +14,17 @@ class CDlgReplanteoModoPKDesplazamiento : public CDlgReplanteoListaPK {
                int singulares, int conTransversales, const char* titulo, const char* rutaEje = nullptr,
                const char* rutaRasante = nullptr);
 
-  // Next (1) or previous (0) listed station; 0 when there is none.
-  int MoverPK(int direccion);
   int GrabarPKDesplazamiento();
 
+  // The target's offset at every station.
+  int DesplazamientoEnPK(double& desplazamiento, double pk) override;
+  int ProyectarMovil(double& pk, double& desplazamiento) override;
+  const char* EtiquetaCotaProyecto() const override;
   void FijarTextoModo() override;
-  void Actualizar() override;
+  // Stores, then moves on to the next station.
   void GrabarModo() override;
-  void IrAPKVecino(int direccion) override;
 
   static void Menu(void* pantalla, int);
-  static void OnPedirPK(void* pantalla, int);
   static void OnPedirDesplazamiento(void* pantalla, int);
   static void OnLado(void* pantalla, int derecha);
 
