@@ -1,6 +1,5 @@
 #include "survey/road_recording/section_survey_setup.h"
 
-#include <cstdio>
 
 #include "gnss/geographic_entry.h"
 #include "platform/core/text.h"
@@ -19,6 +18,7 @@
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
 #include "survey/road_recording/section_survey_screen.h"
+#include "survey/stakeout/setup_fields.h"
 
 ValoresPerfilTransversal gValoresPerfilTransversal;
 
@@ -66,19 +66,6 @@ constexpr LugarControl kApaisado[] = {
     {kEtiquetaExcesoDerecho, 98, 85, 44, 9},
     {D::kIdExcesoDerecho, 144, 83, 40, 12},
 };
-
-void Numero(CWnd* dlg, int id, const char* formato, double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, formato, v);
-  FijarTextoControl(dlg, id, t);
-}
-
-double Leer(CWnd* dlg, int id) {
-  char t[300] = "";
-  dlg->GetDlgItemText(id, t, sizeof t);
-  double v = 0.0;
-  return EsReal(t, v) ? v : 0.0;
-}
 
 void NombreSinExtension(char* nombre, const char* ruta) {
   NombreDeRuta(nombre, ruta);
@@ -162,12 +149,12 @@ BOOL CDlgPerfilTransversal::OnInitDialog() {
 
 int CDlgPerfilTransversal::RellenarDatos() {
   const ValoresPerfilTransversal& v = gValoresPerfilTransversal;
-  Numero(this, kIdIntervalo, "%0.1lf", v.intervalo);
-  Numero(this, kIdTolerancia, "%0.3lf", v.tolerancia);
-  Numero(this, kIdAnchoIzquierdo, "%0.3lf", v.anchoIzquierdo);
-  Numero(this, kIdAnchoDerecho, "%0.3lf", v.anchoDerecho);
-  Numero(this, kIdExcesoIzquierdo, "%0.3lf", v.excesoIzquierdo);
-  Numero(this, kIdExcesoDerecho, "%0.3lf", v.excesoDerecho);
+  FijarRealControl(this, kIdIntervalo, "%0.1lf", v.intervalo);
+  FijarRealControl(this, kIdTolerancia, "%0.3lf", v.tolerancia);
+  FijarRealControl(this, kIdAnchoIzquierdo, "%0.3lf", v.anchoIzquierdo);
+  FijarRealControl(this, kIdAnchoDerecho, "%0.3lf", v.anchoDerecho);
+  FijarRealControl(this, kIdExcesoIzquierdo, "%0.3lf", v.excesoIzquierdo);
+  FijarRealControl(this, kIdExcesoDerecho, "%0.3lf", v.excesoDerecho);
   CheckDlgButton(kIdPedirCodigo, v.pedirCodigo ? BST_CHECKED : BST_UNCHECKED);
   FijarTextoControl(this, kIdNombreReferencia, "");
   rutaReferencia_[0] = '\0';
@@ -175,8 +162,8 @@ int CDlgPerfilTransversal::RellenarDatos() {
   if (ObtenerFicheroProyecto(rutaEje_, kComponenteEje, gFicheroProyecto) != 1 ||
       !PKInicialFinalEje(rutaEje_, pkInicial_, pkFinal_))
     return 0;
-  Numero(this, kIdPKInicial, "%0.8lf", pkInicial_);
-  Numero(this, kIdPKFinal, "%0.8lf", pkFinal_);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", pkInicial_);
+  FijarRealControl(this, kIdPKFinal, "%0.8lf", pkFinal_);
   MostrarNombreEje();
 
   if (ObtenerListaTransversales(ficheros_) != 1 || ficheros_.Numero() == 0) {
@@ -242,8 +229,8 @@ void CDlgPerfilTransversal::OnBotonEje() {
   plat::CopyBounded(rutaEje_, sizeof rutaEje_, ruta);
   pkInicial_ = primero;
   pkFinal_ = ultimo;
-  Numero(this, kIdPKInicial, "%0.8lf", primero);
-  Numero(this, kIdPKFinal, "%0.8lf", ultimo);
+  FijarRealControl(this, kIdPKInicial, "%0.8lf", primero);
+  FijarRealControl(this, kIdPKFinal, "%0.8lf", ultimo);
   MostrarNombreEje();
 }
 
@@ -286,28 +273,28 @@ int CDlgPerfilTransversal::ValidarDatos() {
 }
 
 int CDlgPerfilTransversal::GenerarListaTransversales() {
-  const double primero = Leer(this, kIdPKInicial), ultimo = Leer(this, kIdPKFinal);
+  const double primero = RealDeControl(this, kIdPKInicial), ultimo = RealDeControl(this, kIdPKFinal);
   if (rutaReferencia_[0]) {
     CWaitCursor espera;
-    return ListaDeReferencia(lista_, rutaReferencia_, primero, ultimo, pkFinal_, Leer(this, kIdExcesoIzquierdo),
-                             Leer(this, kIdExcesoDerecho));
+    return ListaDeReferencia(lista_, rutaReferencia_, primero, ultimo, pkFinal_, RealDeControl(this, kIdExcesoIzquierdo),
+                             RealDeControl(this, kIdExcesoDerecho));
   }
-  return ListaPorIntervalo(lista_, rutaEje_, primero, ultimo, pkFinal_, Leer(this, kIdIntervalo),
-                           Leer(this, kIdAnchoIzquierdo), Leer(this, kIdAnchoDerecho));
+  return ListaPorIntervalo(lista_, rutaEje_, primero, ultimo, pkFinal_, RealDeControl(this, kIdIntervalo),
+                           RealDeControl(this, kIdAnchoIzquierdo), RealDeControl(this, kIdAnchoDerecho));
 }
 
 void CDlgPerfilTransversal::OnOK() {
   if (!ValidarDatos() || !GenerarListaTransversales()) return;
   ValoresPerfilTransversal& v = gValoresPerfilTransversal;
-  v.tolerancia = Leer(this, kIdTolerancia);
+  v.tolerancia = RealDeControl(this, kIdTolerancia);
   v.pedirCodigo = IsDlgButtonChecked(kIdPedirCodigo) == BST_CHECKED;
   if (rutaReferencia_[0]) {
-    v.excesoIzquierdo = Leer(this, kIdExcesoIzquierdo);
-    v.excesoDerecho = Leer(this, kIdExcesoDerecho);
+    v.excesoIzquierdo = RealDeControl(this, kIdExcesoIzquierdo);
+    v.excesoDerecho = RealDeControl(this, kIdExcesoDerecho);
   } else {
-    v.intervalo = Leer(this, kIdIntervalo);
-    v.anchoIzquierdo = Leer(this, kIdAnchoIzquierdo);
-    v.anchoDerecho = Leer(this, kIdAnchoDerecho);
+    v.intervalo = RealDeControl(this, kIdIntervalo);
+    v.anchoIzquierdo = RealDeControl(this, kIdAnchoIzquierdo);
+    v.anchoDerecho = RealDeControl(this, kIdAnchoDerecho);
   }
   LanzarLevantamiento();
 }

@@ -17,6 +17,7 @@
 #include "shell/path_helpers.h"
 #include "survey/section_code_picker.h"
 #include "survey/stakeout/section_files_combo.h"
+#include "survey/stakeout/setup_fields.h"
 
 ValoresTaludes gValoresTaludes;
 
@@ -62,18 +63,12 @@ constexpr LugarControl kApaisado[] = {
     {D::kIdTalud, 140, 67, 41, 12},
 };
 
-void Texto(CWnd* dlg, int id, double v) {
-  char t[64];
-  std::snprintf(t, sizeof t, "%0.3lf", v);
-  FijarTextoControl(dlg, id, t);
-}
+void Texto(CWnd* dlg, int id, double v) { FijarRealControl(dlg, id, "%0.3lf", v); }
 
 // The field's number, or the value it had when the field does not read.
 double Numero(CWnd* dlg, int id, double anterior) {
-  char t[300] = "";
-  dlg->GetDlgItemText(id, t, sizeof t);
   double v;
-  return EsReal(t, v) ? v : anterior;
+  return LeerRealControl(dlg, id, v) ? v : anterior;
 }
 
 void LeerCodigo(CWnd* dlg, int id, char* codigo, std::size_t tamano) {
@@ -229,10 +224,7 @@ bool CDlgTaludes::GuardarValores(bool validar) {
   const double ancho = Numero(this, kIdAncho, v.manual.ancho);
   v.manual.ancho = ancho > 0 ? ancho : kAnchoMinimo;
   v.manual.automatica = IsDlgButtonChecked(kIdAut) == BST_CHECKED ? 1 : 0;
-  char t[300] = "";
-  GetDlgItemText(kIdTalud, t, sizeof t);
-  double mostrado;
-  if (EsReal(t, mostrado)) {
+  if (double mostrado; LeerRealControl(this, kIdTalud, mostrado)) {
     // 0 in any unit is kept as 0.001 x/y, as it is in x/y.
     double talud = std::fabs(mostrado) < kTaludMinimo ? kTaludMinimo : PendienteDesdeUnidad(gUnidadTaludes, mostrado);
     if (std::fabs(talud) < kTaludMinimo) talud = kTaludMinimo;

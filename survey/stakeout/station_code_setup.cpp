@@ -1,11 +1,9 @@
 #include "survey/stakeout/station_code_setup.h"
 
-#include <cstdio>
 
 #include "gnss/geographic_entry.h"
 #include "platform/core/text.h"
 #include "project/job_file.h"
-#include "road/fichero_eje.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
 #include "shell/framework/control_places.h"
@@ -60,13 +58,7 @@ BOOL CDlgPKCodigo::OnInitDialog() {
   if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kApaisado);
   combo_.SubclassDlgItem(kIdSecciones, this);
 
-  char eje[kLongitudRutaProyecto];
-  if (ObtenerFicheroEje(eje, 1) != 1) {
-    EndDialog(IDCANCEL);
-    return TRUE;
-  }
-  if (!PKInicialFinalEje(eje, pkPrimero_, pkUltimo_)) {
-    MensajeError(ObtenerMensaje(1, 7, 163));
+  if (!LeerPKExtremosEje(nullptr, pkPrimero_, pkUltimo_)) {
     EndDialog(IDCANCEL);
     return TRUE;
   }
@@ -113,11 +105,8 @@ int CDlgPKCodigo::Lado() const {
 }
 
 void CDlgPKCodigo::Elegir() {
-  double pk = 0.0;
-  const int conPK = LeerRealControl(this, kIdPKInicial, pk);
   PuntoTransversalElegido punto;
-  if (!ElegirPuntoTransversal(this, conPK, pk, punto)) return;
-  FijarRealControl(this, kIdPKInicial, "%0.8lf", punto.pk);
+  if (!ElegirPuntoDesdePK(this, kIdPKInicial, punto)) return;
   FijarTextoControl(this, kIdCodigo, punto.codigo);
   double o = punto.desplazamiento;
   MarcarLado(LadoDeDesplazamiento(o, 0.0));

@@ -1,11 +1,9 @@
 #include "survey/stakeout/station_offset_setup.h"
 
-#include <cstdio>
 
 #include "gnss/geographic_entry.h"
 #include "platform/core/text.h"
 #include "project/job_file.h"
-#include "road/fichero_eje.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
 #include "shell/framework/control_places.h"
@@ -64,14 +62,7 @@ BOOL CDlgPKDesplazamiento::OnInitDialog() {
   for (const Rotulo& r : rotulos) FijarTextoControl(this, r.id, ObtenerMensaje(1, r.g, r.i));
   combo_.SubclassDlgItem(kIdSecciones, this);
 
-  char eje[kLongitudRutaProyecto];
-  if (rutaEje_[0]) plat::CopyBounded(eje, sizeof eje, rutaEje_);
-  else if (ObtenerFicheroEje(eje, 1) != 1) {
-    EndDialog(IDCANCEL);
-    return TRUE;
-  }
-  if (!PKInicialFinalEje(eje, pkPrimero_, pkUltimo_)) {
-    MensajeError(ObtenerMensaje(1, 7, 163));
+  if (!LeerPKExtremosEje(rutaEje_, pkPrimero_, pkUltimo_)) {
     EndDialog(IDCANCEL);
     return TRUE;
   }
@@ -108,11 +99,8 @@ void CDlgPKDesplazamiento::CambiarSeccion() {
 }
 
 void CDlgPKDesplazamiento::Elegir() {
-  double pk = 0.0;
-  const int conPK = LeerRealControl(this, kIdPKInicial, pk);
   PuntoTransversalElegido punto;
-  if (!ElegirPuntoTransversal(this, conPK, pk, punto)) return;
-  FijarRealControl(this, kIdPKInicial, "%0.8lf", punto.pk);
+  if (!ElegirPuntoDesdePK(this, kIdPKInicial, punto)) return;
   FijarRealControl(this, kIdDesplazamiento, "%0.3lf", punto.desplazamiento);
 }
 
