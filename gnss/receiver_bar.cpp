@@ -371,6 +371,10 @@ void MostrarSatelitesPdop(CDlgBase* p) {
   CambiarItemBarra(p, kItemPdop, 844, texto);
 }
 
+int BitmapSolucionReceptor() { return BitmapSolucion(kSolucionReceptor); }
+
+int BitmapSinSolucionReceptor() { return BitmapSinSolucion(kSolucionReceptor); }
+
 void CambiarItemBarra(CDlgBase* p, int id, int bitmap, const char* texto) {
   if (texto) p->FijarBitmapTextoBotonBarra(id, bitmap, texto);
   else p->MostrarBitmapBotonBarra(id, bitmap);
@@ -514,8 +518,7 @@ void ActualizarBarraReceptor(CDlgBase* p, CambioBotonesReceptor botones, bool so
     }
     if (!bateria) CambiarItemBarra(p, kItemBateria, 801, "");
 
-    CambiarItemBarra(p, kItemSolucion, ok ? BitmapSolucion(kSolucionReceptor) : BitmapSinSolucion(kSolucionReceptor),
-                     nullptr);
+    CambiarItemBarra(p, kItemSolucion, ok ? BitmapSolucionReceptor() : BitmapSinSolucionReceptor(), nullptr);
 
     const bool configurado = GPSEstaConfigurado() != 0;
     int correcciones;

@@ -75,6 +75,11 @@ bool SeguirTransicionEnlace(CDlgBase* pantalla, int estado, bool& reanudar);
 // receiver that is sending data.
 void MostrarSatelitesPdop(CDlgBase* pantalla);
 
+// The receiver bar's solution picture, and the one it shows without a
+// solution; a differential solution is remembered until an RTK one.
+int BitmapSolucionReceptor();
+int BitmapSinSolucionReceptor();
+
 // A bottom-bar item takes a picture, and a caption unless null.
 void CambiarItemBarra(CDlgBase* pantalla, int id, int bitmap, const char* texto);
 // A menu button found by its current id takes new pictures (and caption,

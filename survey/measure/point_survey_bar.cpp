@@ -39,18 +39,6 @@ void Suspendido(CDlgLevantamiento* p, F&& f) {
   p->ReanudarRefresco();
 }
 
-int BitmapSolucion() {
-  int tipo = 1;
-  if (!GPSTipoSolucion(&tipo)) tipo = 1;
-  switch (tipo) {
-    case 2: return 852;
-    case 4: gUltimaSolucionDGPS = 0; return 854;
-    case 8: gUltimaSolucionDGPS = 0; return 853;
-    case 16: gUltimaSolucionDGPS = 1; return 2684;
-    default: return (gReceptorInterno || gUltimaSolucionDGPS) ? 2683 : 855;
-  }
-}
-
 void Salir(void* c, int) { Pantalla(c)->OnCancel(); }
 void Grabar(void* c, int) { Pantalla(c)->Grabar(); }
 void Pagina(void* c, int) { CambiarPaginaBarraLevantamiento(Pantalla(c)); }
@@ -162,8 +150,7 @@ void CrearBarraLevantamiento(CDlgLevantamiento* p) {
   p->AnadirBotonBarra(0, 0, 760, 764, 765, Salir, p, 0);
   p->AnadirBotonBitmapTextoBarra(kItemSatelites, 51, 0, 851, "", 12, 0, 2, 35, 14, Satelites, p, 0);
   p->AnadirBotonBitmapTextoBarra(kItemPdop, 86, 0, 845, "", 12, 0, 2, 35, 14, Pdop, p, 0);
-  p->AnadirBotonBarraId(kItemSolucion, 121, 0, (gReceptorInterno || gUltimaSolucionDGPS) ? 2683 : 855, Solucion, p,
-                        0);
+  p->AnadirBotonBarraId(kItemSolucion, 121, 0, BitmapSinSolucionReceptor(), Solucion, p, 0);
   p->AnadirBotonBarraId(kItemGrafico, 156, 0, 2561, Grafico, p, 0);
   p->AnadirBotonBitmapTextoBarra(kItemBateria, 50, 35, 801, "", 12, 2, 18, 14, 30, Bateria, p, 0);
   p->AnadirBotonBitmapTextoBarra(kItemHp, 85, 35, gReceptorInterno ? 2692 : 2562, "", 10, 0, 18, 31, 30,
@@ -188,7 +175,7 @@ void CambiarPaginaBarraLevantamiento(CDlgLevantamiento* p) {
   } else {
     CambiarItemBarra(p, kItemSatelites, 851, "");
     CambiarItemBarra(p, kItemPdop, 845, "");
-    CambiarItemBarra(p, kItemSolucion, (gReceptorInterno || gUltimaSolucionDGPS) ? 2683 : 855, nullptr);
+    CambiarItemBarra(p, kItemSolucion, BitmapSinSolucionReceptor(), nullptr);
     CambiarItemBarra(p, kItemGrafico, 2561, nullptr);
     CambiarItemBarra(p, kItemBateria, 801, "");
     CambiarItemBarra(p, kItemHp, gReceptorInterno ? 2692 : 2562, "");
@@ -237,13 +224,13 @@ void ActualizarBarraLevantamiento(CDlgLevantamiento* p) {
       CambiarItemBarra(p, kItemVp, bitmap, nullptr);
     } else if (conectado) {
       MostrarSatelitesPdop(p);
-      CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
+      CambiarItemBarra(p, kItemSolucion, BitmapSolucionReceptor(), nullptr);
       BateriaPagina0(p, valor, texto, modelo, leida);
       PrecisionesPagina0(p, true);
     } else {
       CambiarItemBarra(p, kItemSatelites, 856, "");
       CambiarItemBarra(p, kItemPdop, 844, "");
-      CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
+      CambiarItemBarra(p, kItemSolucion, BitmapSolucionReceptor(), nullptr);
       CambiarItemBarra(p, kItemBateria, 801, "");
       CambiarItemBarra(p, kItemHp, 2692, "");
       CambiarItemBarra(p, kItemVp, 2693, "");
@@ -253,7 +240,7 @@ void ActualizarBarraLevantamiento(CDlgLevantamiento* p) {
   } else {
     CambiarItemBarra(p, kItemSatelites, 851, "");
     CambiarItemBarra(p, kItemPdop, 845, "");
-    CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
+    CambiarItemBarra(p, kItemSolucion, BitmapSolucionReceptor(), nullptr);
     CambiarItemBarra(p, kItemBateria, 801, "");
     CambiarItemBarra(p, kItemHp, 2692, "");
     CambiarItemBarra(p, kItemVp, 2693, "");

@@ -48,19 +48,6 @@ void EnMapa(CDlgReplanteoModoPuntos* p, F&& f) {
 
 bool Conectado(int estado) { return estado == 2 || estado == 4; }
 int EstadoRolActual() { return gRolReceptor == 1 ? GPSEstadoEnlaceMovil() : GPSEstadoEnlaceBase(); }
-int SolucionPorDefecto() { return (gReceptorInterno || gUltimaSolucionDGPS) ? 2683 : 855; }
-
-int BitmapSolucion() {
-  int tipo = 1;
-  if (!GPSTipoSolucion(&tipo)) tipo = 1;
-  switch (tipo) {
-    case 2: return 852;
-    case 4: gUltimaSolucionDGPS = 0; return 854;
-    case 8: gUltimaSolucionDGPS = 0; return 853;
-    case 16: gUltimaSolucionDGPS = 1; return 2684;
-    default: return SolucionPorDefecto();
-  }
-}
 
 void Salir(void* c, int) { Pantalla(c)->OnCancel(); }
 void Grabar(void* c, int) { Pantalla(c)->GrabarYAvanzar(); }
@@ -177,7 +164,7 @@ void BateriaPagina1(CDlgBase* p) {
 void SinDatos(CDlgBase* p, int satelites, int pdop) {
   CambiarItemBarra(p, kItemSatelites, satelites, "");
   CambiarItemBarra(p, kItemPdop, pdop, "");
-  CambiarItemBarra(p, kItemSolucion, SolucionPorDefecto(), nullptr);
+  CambiarItemBarra(p, kItemSolucion, BitmapSinSolucionReceptor(), nullptr);
   CambiarItemBarra(p, kItemBateria, 801, "");
   CambiarItemBarra(p, kItemHp, 2692, "");
   CambiarItemBarra(p, kItemVp, 2693, "");
@@ -191,7 +178,7 @@ void CrearBarraReplanteoPuntos(void* c, int) {
   p->AnadirBotonBarra(0, 0, 760, 764, 765, Salir, c, 0);
   p->AnadirBotonBitmapTextoBarra(kItemSatelites, 51, 0, 851, "", 12, 0, 2, 35, 14, Boton1, c, 0);
   p->AnadirBotonBitmapTextoBarra(kItemPdop, 86, 0, 845, "", 12, 0, 2, 35, 14, Boton2, c, 0);
-  p->AnadirBotonBarraId(kItemSolucion, 121, 0, SolucionPorDefecto(), Boton3, c, 0);
+  p->AnadirBotonBarraId(kItemSolucion, 121, 0, BitmapSinSolucionReceptor(), Boton3, c, 0);
   p->AnadirBotonBarraId(kItemGrafico, 156, 0, 2561, Boton4, c, 0);
   p->AnadirBotonBitmapTextoBarra(kItemBateria, 50, 35, 801, "", 12, 2, 18, 14, 30, Boton5, c, 0);
   p->AnadirBotonBitmapTextoBarra(kItemHp, 85, 35, gReceptorInterno ? 2692 : 2562, "", 10, 0, 18, 31, 30, Boton6,
@@ -206,7 +193,7 @@ void CambiarPaginaBarraReplanteoPuntos(CDlgBase* p) {
   gPaginaBarraReplanteoPuntos = gPaginaBarraReplanteoPuntos % 3 + 1;
   const int interno = gReceptorInterno != 0;
   const int paginas[3][8] = {
-      {851, 845, SolucionPorDefecto(), 2561, 801, interno ? 2692 : 2562, interno ? 2693 : 2563, 2581},
+      {851, 845, BitmapSinSolucionReceptor(), 2561, 801, interno ? 2692 : 2562, interno ? 2693 : 2563, 2581},
       {2570, 2571, 2572, 2573, 2574, 2575, 2576, 2582},
       {2569, 2577, 2566, 2568, 2578, 2579, 2580, 2583},
   };
@@ -234,7 +221,7 @@ void ActualizarBarraReplanteoPuntos(void* c, int) {
     SinDatos(p, 856, 844);
   } else {
     MostrarSatelitesPdop(p);
-    CambiarItemBarra(p, kItemSolucion, BitmapSolucion(), nullptr);
+    CambiarItemBarra(p, kItemSolucion, BitmapSolucionReceptor(), nullptr);
     BateriaPagina1(p);
     PrecisionesPagina1(p);
   }
