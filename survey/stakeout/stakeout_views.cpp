@@ -280,7 +280,10 @@ void CDlgReplanteo::Dibujar() {
     p->FijarTamano(3);
     m_vista.AnadirEntidad(puntos, p);
   }
-  const double media = suma / o.Numero(), largo = std::fabs(o.Elemento(o.Numero() - 1));
+  // A section that ends at the axis still gets a mark: then the first
+  // offset gives its length.
+  const double ultimo = o.Elemento(o.Numero() - 1);
+  const double media = suma / o.Numero(), largo = std::fabs(ultimo != 0.0 ? ultimo : o.Elemento(0));
   m_vista.AnadirEntidad(ejes, Linea(0.0, media - largo * 0.5, 0.0, media + largo * 0.5, kNegro, 1));
 }
 

@@ -270,4 +270,39 @@ TEST_F(VistasReplanteo, TheSectionViewDrawsTheCurrentFileAndTheOthersInTheirColo
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
+// The axis mark is as long as the last offset, or the first one when the
+// section ends at the axis, centred on the section's mean elevation.
+TEST_F(VistasReplanteo, TheSectionViewsAxisMarkHasALengthAlsoWhenTheSectionEndsAtTheAxis) {
+  struct Caso {
+    const char* lineas;
+    double largo, media;
+  } casos[] = {
+      {"100.000 -5.000 99.000 B\r\n100.000 0.000 99.100 EJE\r\n100.000 5.000 99.000 B\r\n", 5.0, (99.0 + 99.1 + 99.0) / 3},
+      {"100.000 -6.000 98.000 B\r\n100.000 -3.000 98.500 B\r\n100.000 0.000 99.000 EJE\r\n", 6.0, 98.5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.largo);
+    root_.Write("\\Msl\\obra\\a.tra", c.lineas);
+    ASSERT_EQ(FijarFicheroProyecto("\\Msl\\obra\\a.tra", kComponenteModificados), 1);
+    PantallaSeccion dlg;
+    ASSERT_EQ(dlg.LeerTransversalesProyecto(), 1);
+    dlg.m_pkMovil = 100.0;
+    dlg.m_posicion = CPunto3D(0, 0, 99.0);
+    a::Script s;
+    s.Advance(1200).Do([&] {
+      CCapaDibujo* ejes = dlg.m_vista.Dibujo().Capa(M(0, 9, 119).c_str());
+      ASSERT_NE(ejes, nullptr);
+      ASSERT_EQ(ejes->NumeroEntidades(), 1);
+      const CCaja caja = ejes->Entidad(0)->ObtenerCaja();
+      EXPECT_NEAR(caja.YMax() - caja.YMin(), c.largo, 1e-9);
+      EXPECT_NEAR((caja.YMax() + caja.YMin()) / 2, c.media, 1e-9);
+    });
+    s.Close();
+    a::Run(std::move(s));
+    dlg.DoModal();
+    gFicheroTransversalesActual[0] = '\0';
+  }
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
 }  // namespace
