@@ -1,6 +1,8 @@
 #pragma once
 // The road of the slope benchmarks: 2 000 fill sections of 11 points, every
-// 20 m, with its grade line.
+// 20 m, with its grade line, and the reference walk over its points.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -42,6 +44,16 @@ inline const std::vector<ElementoRasante>& Rasante() {
     return std::vector<ElementoRasante>{a, b};
   }();
   return r;
+}
+
+// The reference of the slope figures: one walk over the road's 22 000 points.
+inline void ReferenciaUnaPasada(benchmark::State& state) {
+  const CTransversales& t = Carretera();
+  for (auto _ : state) {
+    double suma = 0.0;
+    for (int i = 0; i < t.Puntos().Numero(); ++i) suma += t.Puntos()[i].Cota;
+    benchmark::DoNotOptimize(suma);
+  }
 }
 
 }  // namespace bench_topografia

@@ -12,14 +12,6 @@ namespace {
 
 using namespace bench_topografia;
 
-void ReferenciaUnaPasada(benchmark::State& state) {
-  const CTransversales& t = Carretera();
-  for (auto _ : state) {
-    double suma = 0.0;
-    for (int i = 0; i < t.Puntos().Numero(); ++i) suma += t.Puntos()[i].Cota;
-    benchmark::DoNotOptimize(suma);
-  }
-}
 BENCHMARK(ReferenciaUnaPasada)->Unit(benchmark::kMicrosecond);
 
 // Near the road's end, where the walks from the first point are longest.

@@ -78,14 +78,6 @@ void Turno(const CTransversales& t, const std::vector<ElementoRasante>& r, int i
   v.ActualizarPosicion(CPunto3D(o, h, 0), 0.0);
 }
 
-void ReferenciaUnaPasada(benchmark::State& state) {
-  const CTransversales& t = Carretera();
-  for (auto _ : state) {
-    double suma = 0.0;
-    for (int i = 0; i < t.Puntos().Numero(); ++i) suma += t.Puntos()[i].Cota;
-    benchmark::DoNotOptimize(suma);
-  }
-}
 BENCHMARK(ReferenciaUnaPasada)->Unit(benchmark::kMicrosecond);
 
 void TurnoEntreSecciones(benchmark::State& state) {
