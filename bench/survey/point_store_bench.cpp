@@ -5,15 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/survey/survey_bench_setup.h"
 #include "gnss/current_position.h"
 #include "gnss/observation_file.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
-#include "mapview/vista_mapa.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "project/code_library.h"
@@ -22,7 +21,6 @@
 #include "project/line_work.h"
 #include "project/typed_access.h"
 #include "shell/message_catalogue.h"
-#include "shell/program_folders.h"
 #include "survey/measure/stored_point_drawing.h"
 
 namespace {
@@ -51,16 +49,8 @@ RegistroPunto Punto(int i) {
 
 Obra& Preparar() {
   static Obra* o = [] {
-    char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
-    const char* d = mkdtemp(plantilla);
-    const std::string raiz = d != nullptr ? d : "/tmp";
-    std::filesystem::create_directories(raiz + "/Msg/es");
-    for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
-      std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
-                                 std::filesystem::copy_options::overwrite_existing);
-    plat::SetRootFolder(raiz);
-    FijarCarpetasAplicacion("\\", "es");
-    CargarCatalogoMensajes(0);
+    bench_mapa::PrepararRaiz();
+    const std::string raiz = plat::RootFolder();
     std::filesystem::create_directories(raiz + "/obra");
     for (const char* f : {"qov.bdc", "qov.smb"})
       std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msl/es/" + f, raiz + "/obra/" + f,
@@ -72,9 +62,7 @@ Obra& Preparar() {
     auto* obra = new Obra;
     int n = 0;
     LeerFicheroCodigos(n, obra->codigos, kCodigos);
-    obra->vista.FijarTamano(240, 320);
-    obra->vista.Inicializar();
-    obra->vista.Regenerar();
+    bench_topografia::IniciarVista(obra->vista, 240, 320);
     for (int i = 0; i < kPuntos; ++i) {
       const RegistroPunto r = Punto(i + 1);
       obra->vista.AnadirEntidad(ObtenerMensaje(0, 4, 134),

@@ -4,35 +4,18 @@
 // A tick with the rover outside the surface runs beside one inside it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstdio>
+#include <memory>
 
+#include "bench/survey/survey_bench_setup.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
 #include "platform/core/files.h"
-#include "platform/core/paths.h"
 #include "road/tests/alignment_fixture.h"
 #include "road/tests/surface_file.h"
-#include "shell/message_catalogue.h"
-#include "shell/program_folders.h"
 #include "survey/panels/position_panel.h"
 
 namespace {
-
-void PrepararRaiz() {
-  char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
-  const char* d = mkdtemp(plantilla);
-  const std::string raiz = d != nullptr ? d : "/tmp";
-  std::filesystem::create_directories(raiz + "/Msg/es");
-  for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
-    std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
-                               std::filesystem::copy_options::overwrite_existing);
-  plat::SetRootFolder(raiz);
-  FijarCarpetasAplicacion("\\", "es");
-  CargarCatalogoMensajes(0);
-  CargarCatalogoMensajes(1);
-}
 
 struct Banco {
   CPanelPosicion panel{nullptr};
@@ -41,7 +24,7 @@ struct Banco {
 
 Banco& Preparado() {
   static Banco* b = [] {
-    PrepararRaiz();
+    bench_topografia::PrepararRaiz();
     auto* banco = new Banco;
     CPanelPosicion& p = banco->panel;
     const fixture::Eje eje = fixture::EjeLargo(1000);
@@ -64,9 +47,7 @@ Banco& Preparado() {
     superficie->Leer("\\mdt.sup");
     p.FijarSuperficie(std::move(superficie));
     CVistaMapa& v = p.m_vista;
-    v.FijarTamano(240, 190);
-    v.Inicializar();
-    v.Regenerar();
+    bench_topografia::IniciarVista(v, 240, 190);
     unsigned k = 12345;
     auto azar = [&] {
       k = k * 1103515245u + 12345u;
@@ -79,12 +60,7 @@ Banco& Preparado() {
       else
         v.AnadirEntidad(ObtenerMensaje(0, 4, 134), new CEntidadPuntoTopografico(CPunto3D(x, y, 100), "P", "C"));
     }
-    CCaja caja;
-    caja.Fijar(e.x - 50, e.y - 50, e.x + 50, e.y + 50);
-    v.FijarVentana(caja);
-    v.AjustarEscala();
-    v.AjustarVentanaAEscala();
-    v.Redibujar();
+    bench_topografia::Ventana100m(v, e.x, e.y);
     return banco;
   }();
   return *b;

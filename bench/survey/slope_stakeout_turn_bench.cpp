@@ -8,17 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/survey/road_sections_fixture.h"
+#include "bench/survey/survey_bench_setup.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
-#include "mapview/vista_mapa.h"
-#include "platform/core/paths.h"
-#include "shell/message_catalogue.h"
-#include "shell/program_folders.h"
 #include "shell/geometry/rectas.h"
 #include "survey/stakeout/design_elevation.h"
 #include "survey/stakeout/guidance.h"
@@ -26,61 +22,14 @@
 
 namespace {
 
-constexpr int kSecciones = 2000, kPuntos = 11;
-constexpr double kIntervalo = 20.0;
-
-const CTransversales& Carretera() {
-  static const CTransversales t = [] {
-    CTransversales c;
-    const double o[kPuntos] = {-14.0, -9.5, -6.0, -5.0, -3.5, 0.0, 3.5, 5.0, 6.0, 9.5, 14.0};
-    const double dz[kPuntos] = {-6.0, -3.0, -0.6, -0.1, -0.07, 0.0, -0.07, -0.1, -0.6, -3.0, -6.0};
-    for (int s = 0; s < kSecciones; ++s) {
-      for (int i = 0; i < kPuntos; ++i) {
-        PuntoTransversal p;
-        p.PK = s * kIntervalo;
-        p.Desplazamiento = o[i];
-        p.Cota = 100.0 + s * 0.01 + dz[i];
-        std::snprintf(p.Codigo, sizeof p.Codigo, "%d", i < 5 ? 5 - i : i - 5);
-        c.Puntos().Anadir(p);
-      }
-    }
-    return c;
-  }();
-  return t;
-}
-
-const std::vector<ElementoRasante>& Rasante() {
-  static const std::vector<ElementoRasante> r = [] {
-    ElementoRasante a, b;
-    a.PK = 0.0, a.Cota = 100.5;
-    b.PK = kSecciones * kIntervalo, b.Cota = 100.5 + kSecciones * 0.01;
-    return std::vector<ElementoRasante>{a, b};
-  }();
-  return r;
-}
-
-// A program root with the shipped catalogues, for the guidance texts.
-void PrepararRaiz() {
-  char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
-  const char* d = mkdtemp(plantilla);
-  const std::string raiz = d != nullptr ? d : "/tmp";
-  std::filesystem::create_directories(raiz + "/Msg/es");
-  for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
-    std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
-                               std::filesystem::copy_options::overwrite_existing);
-  plat::SetRootFolder(raiz);
-  FijarCarpetasAplicacion("\\", "es");
-  CargarCatalogoMensajes(0);
-  CargarCatalogoMensajes(1);
-}
+using namespace bench_topografia;
 
 CVistaMapa& Vista() {
   static CVistaMapa* v = [] {
+    // The catalogues, for the guidance texts.
     PrepararRaiz();
     auto* vista = new CVistaMapa;
-    vista->FijarTamano(240, 208);
-    vista->Inicializar();
-    vista->Regenerar();
+    IniciarVista(*vista, 240, 208);
     return vista;
   }();
   return *v;
@@ -129,14 +78,6 @@ void Turno(const CTransversales& t, const std::vector<ElementoRasante>& r, int i
   v.ActualizarPosicion(CPunto3D(o, h, 0), 0.0);
 }
 
-void ReferenciaUnaPasada(benchmark::State& state) {
-  const CTransversales& t = Carretera();
-  for (auto _ : state) {
-    double suma = 0.0;
-    for (int i = 0; i < t.Puntos().Numero(); ++i) suma += t.Puntos()[i].Cota;
-    benchmark::DoNotOptimize(suma);
-  }
-}
 BENCHMARK(ReferenciaUnaPasada)->Unit(benchmark::kMicrosecond);
 
 void TurnoEntreSecciones(benchmark::State& state) {

@@ -4,44 +4,22 @@
 // and redraws the whole drawing every turn.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "platform/core/paths.h"
-#include "shell/message_catalogue.h"
-#include "shell/program_folders.h"
+#include "bench/survey/survey_bench_setup.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/entidades_punto.h"
-#include "mapview/vista_mapa.h"
 #include "survey/stakeout/guidance.h"
 
 namespace {
 
 const CPunto3D kObjetivo(505050.0, 4405050.0, 650.0);
 
-// A program root with the shipped catalogues.
-void PrepararRaiz() {
-  char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
-  const char* d = mkdtemp(plantilla);
-  const std::string raiz = d != nullptr ? d : "/tmp";
-  std::filesystem::create_directories(raiz + "/Msg/es");
-  for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
-    std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
-                               std::filesystem::copy_options::overwrite_existing);
-  plat::SetRootFolder(raiz);
-  FijarCarpetasAplicacion("\\", "es");
-  CargarCatalogoMensajes(0);
-  CargarCatalogoMensajes(1);
-}
-
 CVistaMapa& Vista() {
   static CVistaMapa* v = [] {
-    PrepararRaiz();
+    bench_topografia::PrepararRaiz();
     auto* vista = new CVistaMapa;
-    vista->FijarTamano(240, 208);
-    vista->Inicializar();
-    vista->Regenerar();
+    bench_topografia::IniciarVista(*vista, 240, 208);
     unsigned k = 12345;
     auto azar = [&] {
       k = k * 1103515245u + 12345u;
@@ -56,12 +34,7 @@ CVistaMapa& Vista() {
     }
     vista->AnadirEntidad("objetivo", new CEntidadPuntoRombo(kObjetivo, ""));
     vista->FijarPuntoObjetivo(kObjetivo);
-    CCaja c;
-    c.Fijar(505000, 4405000, 505100, 4405100);
-    vista->FijarVentana(c);
-    vista->AjustarEscala();
-    vista->AjustarVentanaAEscala();
-    vista->Redibujar();
+    bench_topografia::Ventana100m(*vista, 505050, 4405050);
     return vista;
   }();
   return *v;

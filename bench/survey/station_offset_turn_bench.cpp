@@ -8,22 +8,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/survey/survey_bench_setup.h"
 #include "mapview/entidades_punto.h"
-#include "mapview/vista_mapa.h"
 #include "platform/core/paths.h"
 #include "road/evaluacion_eje.h"
 #include "road/proyeccion_eje.h"
 #include "road/tests/alignment_fixture.h"
 #include "road/transversales.h"
-#include "shell/message_catalogue.h"
 #include "shell/message_format.h"
-#include "shell/program_folders.h"
 #include "survey/stakeout/design_elevation.h"
 #include "survey/stakeout/guidance.h"
 
@@ -39,17 +35,8 @@ struct Obra {
 
 Obra& LaObra() {
   static Obra* o = [] {
-    char plantilla[] = "/tmp/fieldora-bench-XXXXXX";
-    const char* d = mkdtemp(plantilla);
-    const std::string raiz = d != nullptr ? d : "/tmp";
-    std::filesystem::create_directories(raiz + "/Msg/es");
-    for (const char* f : {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"})
-      std::filesystem::copy_file(std::string(FIELDORA_SOURCE_DIR) + "/resources/Msg/es/" + f, raiz + "/Msg/es/" + f,
-                                 std::filesystem::copy_options::overwrite_existing);
-    plat::SetRootFolder(raiz);
-    FijarCarpetasAplicacion("\\", "es");
-    CargarCatalogoMensajes(0);
-    CargarCatalogoMensajes(1);
+    bench_topografia::PrepararRaiz();
+    const std::string raiz = plat::RootFolder();
 
     auto* obra = new Obra;
     obra->eje = fixture::EjeLargo(1000).registros;
@@ -78,9 +65,7 @@ Obra& LaObra() {
       obra->pk.push_back(std::floor(pk / 20.0) * 20.0);  // the target station of that stretch
     }
     CVistaMapa& v = obra->vista;
-    v.FijarTamano(240, 208);
-    v.Inicializar();
-    v.Regenerar();
+    bench_topografia::IniciarVista(v, 240, 208);
     const CPunto3D& c = obra->rover[0];
     unsigned k = 12345;
     auto azar = [&] {
@@ -90,12 +75,7 @@ Obra& LaObra() {
     for (int i = 0; i < 100000; ++i)
       v.AnadirEntidad(ObtenerMensaje(0, 4, 134),
                       new CEntidadPuntoTopografico(CPunto3D(c.x + azar(), c.y + azar(), 100), "P", "C"));
-    CCaja caja;
-    caja.Fijar(c.x - 50, c.y - 50, c.x + 50, c.y + 50);
-    v.FijarVentana(caja);
-    v.AjustarEscala();
-    v.AjustarVentanaAEscala();
-    v.Redibujar();
+    bench_topografia::Ventana100m(v, c.x, c.y);
     return obra;
   }();
   return *o;

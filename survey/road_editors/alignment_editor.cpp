@@ -24,18 +24,8 @@ namespace {
 
 using D = CDlgEdicionEjes;
 
-struct Boton {
-  int id, normal, pulsado, resaltado, apagado;
-};
-// Normal, pressed and focused pictures of the six visible buttons.
-constexpr Boton kBotones[] = {
-    {D::kIdPrimero, 2447, 2445, 2446, 0},
-    {D::kIdAnterior, 2435, 2433, 2434, 2427},
-    {D::kIdSiguiente, 2450, 2448, 2449, 2428},
-    {D::kIdUltimo, 2453, 2451, 2452, 0},
-    {D::kIdBorrar, 2441, 2439, 2440, 0},
-    {D::kIdBuscar, 2438, 2436, 2437, 0},
-};
+// The six visible buttons: "new" stays hidden.
+constexpr int kBotones[] = {D::kIdPrimero, D::kIdAnterior, D::kIdSiguiente, D::kIdUltimo, D::kIdBorrar, D::kIdBuscar};
 
 // Landscape: the start point and azimuth on the left, the curve values on
 // the right, the buttons in one row below.
@@ -81,10 +71,7 @@ BOOL CDlgEdicionEjes::OnInitDialog() {
   NombresCoordenadas(ex, ey, ez);
   FijarTextoControl(this, 1614, ex);
   FijarTextoControl(this, 1615, ey);
-  for (std::size_t k = 0; k < std::size(kBotones); ++k) {
-    botones_[k].SubclassDlgItem(kBotones[k].id, this);
-    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, kBotones[k].apagado);
-  }
+  CargarBotonesNavegador(this, botones_, kBotones);
   // Saving what was read of a file cut short would lose the rest of it.
   if (!CargarRegistros()) {
     MensajeError(ObtenerMensaje(1, 5, 52));
@@ -252,8 +239,8 @@ bool CDlgEdicionEjes::Siguiente() {
   if (!ValidarCampos()) return false;
   if (!AceptarElemento(longitud)) return false;
   ++elemento;
-  for (const Boton& b : kBotones)
-    if (CWnd* c = GetDlgItem(b.id)) c->ShowWindow(SW_SHOW);
+  for (int id : kBotones)
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_SHOW);
   EstadoAnterior();
   Seleccionar(elemento);
   return true;

@@ -5,14 +5,17 @@
 #include "road/edicion_eje.h"
 #include "shell/framework/bitmap_button.h"
 #include "shell/framework/dlg_base.h"
+#include "survey/road_editors/record_navigator_buttons.h"
 
 class CDlgEdicionEjes : public CDlgBase, public CEdicionEje {
  public:
   static constexpr int kPlantilla = 136;
   static constexpr int kIdPK = 1083, kIdX = 1077, kIdY = 1078, kIdAcimut = 1149, kIdParametro = 1148,
                        kIdRadio = 1145, kIdLongitud = 1429, kIdEtiquetaLongitud = 2147;
-  static constexpr int kIdPrimero = 1044, kIdAnterior = 1041, kIdSiguiente = 1042, kIdUltimo = 1043,
-                       kIdBorrar = 1019, kIdBuscar = 1020, kIdNuevo = 1016, kIdCancelar = 1024;
+  static constexpr int kIdPrimero = navegador::kIdPrimero, kIdAnterior = navegador::kIdAnterior,
+                       kIdSiguiente = navegador::kIdSiguiente, kIdUltimo = navegador::kIdUltimo,
+                       kIdBorrar = navegador::kIdBorrar, kIdBuscar = navegador::kIdBuscar,
+                       kIdNuevo = navegador::kIdNuevo, kIdCancelar = 1024;
   // Opening modes: a file without records, a record to edit, the first record.
   static constexpr int kModoNuevo = 1, kModoRegistro = 2, kModoPrimero = 3;
 

@@ -25,18 +25,8 @@ namespace {
 
 using D = CDlgEdicionRasante;
 
-struct Boton {
-  int id, normal, pulsado, resaltado, apagado;
-};
-constexpr Boton kBotones[] = {
-    {D::kIdPrimero, 2447, 2445, 2446, 0},
-    {D::kIdAnterior, 2435, 2433, 2434, 2427},
-    {D::kIdSiguiente, 2450, 2448, 2449, 2428},
-    {D::kIdUltimo, 2453, 2451, 2452, 0},
-    {D::kIdBorrar, 2441, 2439, 2440, 0},
-    {D::kIdNuevo, 2444, 2442, 2443, 0},
-    {D::kIdBuscar, 2438, 2436, 2437, 0},
-};
+constexpr int kBotones[] = {D::kIdPrimero, D::kIdAnterior, D::kIdSiguiente, D::kIdUltimo,
+                            D::kIdBorrar,  D::kIdNuevo,    D::kIdBuscar};
 
 // Landscape: station, elevation and Kv on the left, tangent and sag on the
 // right, the seven buttons in one row below.
@@ -74,10 +64,7 @@ BOOL CDlgEdicionRasante::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(0, 2, 25));
   CDlgBase::OnInitDialog();
   if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kApaisado);
-  for (std::size_t k = 0; k < std::size(kBotones); ++k) {
-    botones_[k].SubclassDlgItem(kBotones[k].id, this);
-    botones_[k].LoadBitmaps(kBotones[k].normal, kBotones[k].pulsado, kBotones[k].resaltado, kBotones[k].apagado);
-  }
+  CargarBotonesNavegador(this, botones_, kBotones);
   FijarTextoControl(this, 1629, ObtenerMensaje(0, 1, 93));
   FijarTextoControl(this, 1631, ObtenerMensaje(0, 1, 99));
   FijarTextoControl(this, 1551, ObtenerMensaje(0, 2, 26));
@@ -219,8 +206,8 @@ void CDlgEdicionRasante::CambioCurva(int id) {
 }
 
 void CDlgEdicionRasante::Navegador(bool mostrar) {
-  for (const Boton& b : kBotones)
-    if (CWnd* c = GetDlgItem(b.id)) c->ShowWindow(mostrar ? SW_SHOW : SW_HIDE);
+  for (int id : kBotones)
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(mostrar ? SW_SHOW : SW_HIDE);
 }
 
 void CDlgEdicionRasante::EstadoNuevo() {

@@ -6,14 +6,17 @@
 #include "road/elemento_rasante.h"
 #include "shell/framework/bitmap_button.h"
 #include "shell/framework/dlg_base.h"
+#include "survey/road_editors/record_navigator_buttons.h"
 
 class CDlgEdicionRasante : public CDlgBase {
  public:
   static constexpr int kPlantilla = 138;
   static constexpr int kIdPK = 1083, kIdCota = 1146, kIdKv = 1147, kIdTangente = 1143, kIdFlecha = 1144,
                        kIdEtiquetaKv = 1348;
-  static constexpr int kIdPrimero = 1044, kIdAnterior = 1041, kIdSiguiente = 1042, kIdUltimo = 1043,
-                       kIdBorrar = 1019, kIdNuevo = 1016, kIdBuscar = 1020, kIdCancelar = 1024;
+  static constexpr int kIdPrimero = navegador::kIdPrimero, kIdAnterior = navegador::kIdAnterior,
+                       kIdSiguiente = navegador::kIdSiguiente, kIdUltimo = navegador::kIdUltimo,
+                       kIdBorrar = navegador::kIdBorrar, kIdNuevo = navegador::kIdNuevo,
+                       kIdBuscar = navegador::kIdBuscar, kIdCancelar = 1024;
   // Opening modes: an empty file, the editor command, the grade-line table.
   static constexpr int kModoNuevo = 1, kModoEditor = 2, kModoTabla = 3;
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/screen_layout.h"
 #include "platform/testing/write_faults.h"
 #include "project/record_search_dialog.h"
 #include "road/fichero_eje.h"
 #include "road/tests/alignment_fixture.h"
 #include "shell/geometry/unidades.h"
 #include "survey/road_editors/alignment_editor.h"
-#include "survey/tests/survey_fixture.h"
+#include "survey/tests/road_editor_fixture.h"
 
 namespace a = plat::automation;
 
@@ -23,28 +22,18 @@ using D = CDlgEdicionEjes;
 
 constexpr const char* kEje = "\\Msl\\obra\\obra.eje";
 
-class EditorEjes : public SurveyTest {
+class EditorEjes : public EditorCarreteraTest {
  protected:
   void SetUp() override {
-    SurveyTest::SetUp();
+    EditorCarreteraTest::SetUp();
     unidad_ = gUnidadAngulos;
     gUnidadAngulos = 1;  // gons
   }
   void TearDown() override {
     gUnidadAngulos = unidad_;
-    SurveyTest::TearDown();
+    EditorCarreteraTest::TearDown();
   }
-  int Abrir(a::Script s, int modo, int elemento = -1) {
-    D dlg(nullptr);
-    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", kEje);
-    dlg.modo = modo;
-    dlg.elemento = elemento;
-    a::Run(std::move(s));
-    const int r = static_cast<int>(dlg.DoModal());
-    EXPECT_EQ(a::StepsLeft(), 0u);
-    EXPECT_EQ(a::Failures(), std::vector<std::string>{});
-    return r;
-  }
+  int Abrir(a::Script s, int modo, int elemento = -1) { return AbrirEditor<D>(std::move(s), kEje, modo, elemento); }
   // Parameter, radius and length typed in that order, then ">".
   static void Elemento(a::Script& s, const char* A, const char* R, const char* L) {
     s.SetText(D::kIdParametro, A).SetText(D::kIdRadio, R).SetText(D::kIdLongitud, L).Click(D::kIdSiguiente);
@@ -319,23 +308,9 @@ TEST_F(EditorEjes, TheMenuOpensTheJobsAlignment) {
 
 TEST_F(EditorEjes, FitsBothOrientationsAndLanguages) {
   root_.Write(kEje, "0 0 0 100 0 0\r\n100 100 0 100 60 120\r\n130 129.8 0 107.9577 0 0\r\n");
-  struct Caso {
-    const char* idioma;
-    int ancho, alto;
-  } casos[] = {{"es", 240, 320}, {"en", 240, 320}, {"es", 320, 240}, {"en", 320, 240}};
-  for (const Caso& c : casos) {
-    const std::string nombre =
-        std::string("screen-alignment-editor-") + c.idioma + "-" + (c.ancho > c.alto ? "landscape" : "portrait");
-    SCOPED_TRACE(nombre);
-    Pantalla(c.idioma, c.ancho, c.alto);
-    a::Script s;
-    s.Do([&] {
-      EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
-    });
-    s.Capture(Png(nombre));
-    s.Close().AnswerBox(IDYES, M(0, 9, 100));
-    EXPECT_EQ(Abrir(std::move(s), D::kModoRegistro, 1), IDCANCEL);
-  }
+  EnCadaPantalla(
+      "alignment-editor", [](a::Script& s) { s.Close().AnswerBox(IDYES, M(0, 9, 100)); },
+      [&](a::Script s) { return Abrir(std::move(s), D::kModoRegistro, 1); });
 }
 
 }  // namespace

@@ -34,11 +34,7 @@ class GrabacionEjePantalla : public MedicionTest {
  protected:
   void SetUp() override {
     MedicionTest::SetUp();
-    gConfiguracion.TeclaRapida = 0x70;
-    gRolReceptor = 1;
-    driver_->estadoMovil = 4;
-    // The rover is set up: the map view opens without asking.
-    gConfigurarMovilPendiente = 0;
+    MovilPreparado();
   }
   // A fix some metres north and east of the first.
   void En(int paso) {

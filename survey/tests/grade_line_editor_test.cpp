@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/screen_layout.h"
 #include "platform/testing/write_faults.h"
 #include "project/record_search_dialog.h"
 #include "shell/settings_record.h"
 #include "survey/road_editors/grade_line_editor.h"
-#include "survey/tests/survey_fixture.h"
+#include "survey/tests/road_editor_fixture.h"
 
 namespace a = plat::automation;
 
@@ -24,28 +23,18 @@ constexpr const char* kRasante = "\\Msl\\obra\\obra.ras";
 constexpr const char* kTres = "0.000 100.000 0.000 0.000 0.000\n500.000 110.000 0.000 0.000 0.000\n"
                               "1000.000 100.000 0.000 0.000 0.000\n";
 
-class EditorRasante : public SurveyTest {
+class EditorRasante : public EditorCarreteraTest {
  protected:
   void SetUp() override {
-    SurveyTest::SetUp();
+    EditorCarreteraTest::SetUp();
     forma_ = gConfiguracion.TipoAcuerdo;
     gConfiguracion.TipoAcuerdo = 1;
   }
   void TearDown() override {
     gConfiguracion.TipoAcuerdo = forma_;
-    SurveyTest::TearDown();
+    EditorCarreteraTest::TearDown();
   }
-  int Abrir(a::Script s, int modo, int elemento) {
-    D dlg(nullptr);
-    std::snprintf(dlg.ruta, sizeof dlg.ruta, "%s", kRasante);
-    dlg.modo = modo;
-    dlg.elemento = elemento;
-    a::Run(std::move(s));
-    const int r = static_cast<int>(dlg.DoModal());
-    EXPECT_EQ(a::StepsLeft(), 0u);
-    EXPECT_EQ(a::Failures(), std::vector<std::string>{});
-    return r;
-  }
+  int Abrir(a::Script s, int modo, int elemento) { return AbrirEditor<D>(std::move(s), kRasante, modo, elemento); }
   // The navigator and the curve fields as a vertex shows them.
   static void Estado(a::Script& s, const char* pk, bool anterior, bool siguiente, bool curva) {
     s.Do([=] {
@@ -313,24 +302,10 @@ TEST_F(EditorRasante, TheMenuOpensTheJobsGradeLine) {
 
 TEST_F(EditorRasante, FitsBothOrientationsAndLanguages) {
   root_.Write(kRasante, kTres);
-  struct Caso {
-    const char* idioma;
-    int ancho, alto;
-  } casos[] = {{"es", 240, 320}, {"en", 240, 320}, {"es", 320, 240}, {"en", 320, 240}};
-  for (const Caso& c : casos) {
-    const std::string nombre =
-        std::string("screen-grade-line-editor-") + c.idioma + "-" + (c.ancho > c.alto ? "landscape" : "portrait");
-    SCOPED_TRACE(nombre);
-    Pantalla(c.idioma, c.ancho, c.alto);
-    a::Script s;
-    s.Do([&] {
-      EXPECT_EQ(plat::testing::LayoutFaults(a::ActiveDialog(), c.ancho, c.alto), std::vector<std::string>{});
-    });
-    s.Capture(Png(nombre));
-    s.Close();
-    // The first vertex: "<" and the curve fields greyed.
-    EXPECT_EQ(Abrir(std::move(s), D::kModoTabla, 0), IDCANCEL);
-  }
+  // At the first vertex: "<" and the curve fields greyed.
+  EnCadaPantalla(
+      "grade-line-editor", [](a::Script& s) { s.Close(); },
+      [&](a::Script s) { return Abrir(std::move(s), D::kModoTabla, 0); });
 }
 
 }  // namespace

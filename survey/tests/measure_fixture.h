@@ -50,6 +50,14 @@ class MedicionTest : public SurveyTest {
     gAlturaAntena = 0.0;
     SurveyTest::TearDown();
   }
+  // A fixed rover already set up, F1 the hot key: a road screen opens its
+  // map view without asking.
+  void MovilPreparado() {
+    gConfiguracion.TeclaRapida = 0x70;
+    gRolReceptor = 1;
+    driver_->estadoMovil = 4;
+    gConfigurarMovilPendiente = 0;
+  }
   // The observation file's lines.
   std::vector<std::string> Observaciones() {
     std::vector<std::string> r;

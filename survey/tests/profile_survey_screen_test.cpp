@@ -36,11 +36,7 @@ class PerfilPantallaTest : public MedicionTest {
  protected:
   void SetUp() override {
     MedicionTest::SetUp();
-    gConfiguracion.TeclaRapida = 0x70;
-    gRolReceptor = 1;
-    driver_->estadoMovil = 4;
-    // The rover is set up: the map view opens without asking.
-    gConfigurarMovilPendiente = 0;
+    MovilPreparado();
     Madrid();
     PosicionGPS p;
     ASSERT_EQ(ObtenerPosicionGPS(p), 1);

@@ -16,6 +16,7 @@
 #include "survey/section_code_picker.h"
 #include "survey/stakeout/slope_catch_line.h"
 #include "survey/stakeout/slope_manual_section.h"
+#include "survey/tests/combo_entries.h"
 #include "survey/tests/survey_fixture.h"
 
 namespace a = plat::automation;
@@ -88,17 +89,7 @@ class Taludes : public SurveyTest {
     EXPECT_EQ(a::StepsLeft(), 0u);
     return r;
   }
-  static std::vector<std::string> Entradas() {
-    std::vector<std::string> t;
-    HWND c = a::Control(D::kIdSecciones);
-    const int n = static_cast<int>(SendMessage(c, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      char b[256] = "";
-      SendMessage(c, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(b));
-      t.push_back(b);
-    }
-    return t;
-  }
+  static std::vector<std::string> Entradas() { return EntradasCombo(D::kIdSecciones); }
   static int Seleccion() { return static_cast<int>(SendMessage(a::Control(D::kIdSecciones), CB_GETCURSEL, 0, 0)); }
   static std::vector<bool> Habilitados(std::initializer_list<int> ids) {
     std::vector<bool> r;

@@ -11,6 +11,7 @@
 #include "survey/stakeout/graphic_screen_base.h"
 #include "survey/stakeout/station_code_setup.h"
 #include "survey/stakeout/station_offset_setup.h"
+#include "survey/tests/combo_entries.h"
 #include "survey/tests/station_stakeout_fixture.h"
 
 namespace {
@@ -29,17 +30,7 @@ class PreparacionReplanteoPK : public ReplanteoPKTest {
     EXPECT_EQ(a::StepsLeft(), 0u);
     return r;
   }
-  static std::vector<std::string> Entradas() {
-    std::vector<std::string> t;
-    HWND c = a::Control(DD::kIdSecciones);
-    const int n = static_cast<int>(SendMessage(c, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      char b[256] = "";
-      SendMessage(c, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(b));
-      t.push_back(b);
-    }
-    return t;
-  }
+  static std::vector<std::string> Entradas() { return EntradasCombo(DD::kIdSecciones); }
   static int Foco() { return GetDlgCtrlID(GetFocus()); }
   // The stake-out screen opened by OK, closed again.
   static void CerrarPantalla(a::Script& s) {
