@@ -33,6 +33,7 @@
 #include "shell/program_folders.h"
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_codes.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/measure/reserved_code_check.h"
 #include "survey/measure/stored_point_drawing.h"
 #include "survey/point_distance_dialog.h"
@@ -311,11 +312,7 @@ int CDlgLevantamientoContinuo::AnadirPunto(RegistroPunto& registro) {
 }
 
 int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
-  ocupado_ = 1;
-  struct Libre {
-    std::atomic<int>& f;
-    ~Libre() { f = 0; }
-  } libre{ocupado_};
+  Ocupacion o(ocupado_);
   char nombre[kLongitudNombrePunto] = "";
   GetDlgItemText(kIdNombre, nombre, sizeof nombre);
   PosicionGPS p;
@@ -462,11 +459,7 @@ void CDlgLevantamientoContinuo::SoltarBoton(CVistaMapa* vista) {
 }
 
 int CDlgLevantamientoContinuo::TomaContinuaGrafica(CReferenciaToma& referencia, CVistaMapa* vista) {
-  ocupado_ = 1;
-  struct Libre {
-    std::atomic<int>& f;
-    ~Libre() { f = 0; }
-  } libre{ocupado_};
+  Ocupacion o(ocupado_);
   PosicionGPS p;
   if (!ObtenerPosicionGPS(p)) return 1;
   if (!referencia.Toca(p, GetTickCount())) {

@@ -34,6 +34,7 @@
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_graph_hook.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/measure/stored_point_drawing.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
@@ -56,13 +57,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1615, 4, 65, 60, 11},   {1078, 65, 65, 64, 11},   {1616, 4, 77, 125, 11},   {1079, 4, 89, 125, 11},
     {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22},  {1500, 161, 15, 26, 22},  {1097, 134, 39, 26, 22},
     {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},  {1952, 161, 95, 26, 22},
-};
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
 };
 
 std::string Recortado(const std::string& s) {

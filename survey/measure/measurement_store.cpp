@@ -14,17 +14,11 @@
 #include "shell/field_validation.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/measure/measurement_screen.h"
 #include "survey/measure/reserved_code_check.h"
 
 namespace {
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
-};
 
 std::string Recortado(std::string s) {
   char t[kLongitudCodigo];

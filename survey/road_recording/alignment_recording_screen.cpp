@@ -18,6 +18,7 @@
 #include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1615, 4, 65, 60, 11},  {1078, 65, 65, 64, 11},  {1616, 4, 77, 125, 11}, {1079, 4, 89, 125, 11},
     {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22}, {1500, 161, 15, 26, 22}, {1097, 134, 39, 26, 22},
     {1501, 134, 63, 44, 30},
-};
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
 };
 
 std::string Recortado(const std::string& s) {
