@@ -59,13 +59,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},  {1952, 161, 95, 26, 22},
 };
 
-std::string Recortado(const std::string& s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
-
 // A profile file chosen to write: made empty when new, an existing one is
 // kept as it is.
 bool ElegirFicheroPerfil(char* ruta) {
@@ -180,7 +173,7 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
   bool conCodigo = false;
   const ListaCodigos& biblioteca = codigos_->CodigosBiblioteca();
   for (int i = 0; i < biblioteca.Numero() && !conCodigo; ++i)
-    conCodigo = plat::EqualsNoCase(Recortado(biblioteca.Elemento(i).Nombre), gConfiguracion.codReservLon);
+    conCodigo = plat::EqualsNoCase(CodigoRecortado(biblioteca.Elemento(i).Nombre), gConfiguracion.codReservLon);
   if (!conCodigo) {
     MensajeError(ObtenerMensaje(0, 10, 72));
     CDlgMedicion::Cerrar();
@@ -287,7 +280,7 @@ int CDlgPerfilLongitudinal::GrabarPerfil(const char* nombre, const char* listaTe
                                   0) &&
       respuesta == IDCANCEL)
     return 0;
-  const std::string lista = Recortado(listaTecleada ? listaTecleada : "");
+  const std::string lista = CodigoRecortado(listaTecleada ? listaTecleada : "");
   // Added to the chainage only once the point is stored.
   const double avance = ultimo_[0] == kSinFijar ? 0.0 : std::hypot(p.x - ultimo_[0], p.y - ultimo_[1]);
   const TextosPerfil textos = TextosDePerfil(rutaPerfil_);
@@ -396,7 +389,7 @@ void CDlgPerfilLongitudinal::AbrirGrafico() {
   char nombre[kLongitudNombrePunto] = "";
   GetDlgItemText(kIdNombre, nombre, sizeof nombre);
   FijarNombreGrafico(nombre);
-  if (codigos_) FijarCodigoGrafico(Recortado(codigos_->Texto()).c_str());
+  if (codigos_) FijarCodigoGrafico(CodigoRecortado(codigos_->Texto()).c_str());
   EstadoPerfil();
   CrearLineas();
   desdeGrafico_ = false;

@@ -20,13 +20,6 @@
 
 namespace {
 
-std::string Recortado(std::string s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
-
 }  // namespace
 
 ResultadoGrabacion CDlgMedicion::Grabar(const char* nombre, std::string codigo, bool desdeControles,
@@ -59,7 +52,7 @@ ResultadoGrabacion CDlgMedicion::Grabar(const char* nombre, std::string codigo, 
     if (respuesta == IDCANCEL) return ResultadoGrabacion::Rechazado;
   }
 
-  codigo = Recortado(codigo);
+  codigo = CodigoRecortado(codigo);
   // Any code of the list, not only the whole text: "TPL I" or "P1,TPL"
   // would join the point to a grouping all the same. Looked at before the
   // code control takes the codes, which may add them to the library.

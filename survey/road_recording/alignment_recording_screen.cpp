@@ -34,13 +34,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1501, 134, 63, 44, 30},
 };
 
-std::string Recortado(const std::string& s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
-
 void GuardarAlturaEstilo() {
   EstiloGPS estilo;
   if (!LeerEstiloActual(estilo)) return;
@@ -164,7 +157,7 @@ int CDlgPerfilLongitudinalRasante::Grabar(char* nombre, const std::string& codig
       respuesta == IDCANCEL)
     return 0;
 
-  const std::string codigo = Recortado(codigoUsuario);
+  const std::string codigo = CodigoRecortado(codigoUsuario);
   if (eje_.Estado() == EstadoGrabacionEje::Cerrado) return 0;
   std::string siguiente = codigo;
   if (codigos_ && (!desdeControles || !codigo.empty()) && !codigos_->FijarCodigos(siguiente)) return 0;
@@ -233,7 +226,7 @@ void CDlgPerfilLongitudinalRasante::AbrirGrafico() {
   GetDlgItemText(kIdNombre, nombre, sizeof nombre);
   FijarNombreGrafico(nombre);
   if (codigos_) {
-    const std::string codigo = Recortado(codigos_->Texto());
+    const std::string codigo = CodigoRecortado(codigos_->Texto());
     if (!codigo.empty()) FijarCodigoGrafico(codigo.c_str());
   }
   if (CargarEstado() > 0) GenerarFicheros();
