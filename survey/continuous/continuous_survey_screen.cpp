@@ -169,19 +169,9 @@ BOOL CDlgLevantamientoContinuo::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgLevantamientoContinuo::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena) || ComandoSufijos(wParam, lParam, kIdCierre)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
-      case kIdInicio: return AnadirSufijoInicio(), TRUE;
-      case kIdFin: return AnadirSufijoFin(), TRUE;
-      case kIdCierre: return AnadirSufijoCierre(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad:
-        EditarPrecision();
-        MostrarControlesEpocas(gNumeroEpocas != 1);
-        return TRUE;
-      case kIdCoordenadas: return TRUE;
+    switch (LOWORD(wParam)) {
       case kIdIniciar: return Iniciar(), TRUE;
       case kIdDetener:
         Detener();

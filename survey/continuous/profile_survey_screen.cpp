@@ -134,15 +134,7 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
   CDlgBase::OnInitDialog();
   ColocarControles(m_hWnd, kLugaresVertical);
   if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
-  ids_.nombre = kIdNombre;
-  ids_.valor[0] = kIdX;
-  ids_.valor[1] = kIdY;
-  ids_.valor[2] = kIdZ;
-  ids_.etiqueta[0] = kIdEtiquetaX;
-  ids_.etiqueta[1] = kIdEtiquetaY;
-  ids_.etiqueta[2] = kIdEtiquetaZ;
-  ids_.codigo = kIdCodigo;
-  ids_.antena = kIdAntena;
+  FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
     int id;
@@ -198,22 +190,18 @@ BOOL CDlgPerfilLongitudinal::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgPerfilLongitudinal::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
+    switch (LOWORD(wParam)) {
       case kIdGrabar:
         if (Ocupado()) return TRUE;
         EstadoPerfil();
         Grabar();
         return TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad: return EditarPrecision(), TRUE;
       case kIdTabla: return MostrarTablaPerfil(), TRUE;
       case kIdOtroFichero: return CambiarFicheroPerfil(), TRUE;
       case kIdVerPerfil: return VerGraficoPerfil(), TRUE;
-      case kIdCoordenadas: return TRUE;
       default: break;
     }
   }

@@ -133,9 +133,17 @@ class CDlgMedicion : public CDlgBase {
   const ContextoGrafico& Grafico() const { return grafico_; }
 
  protected:
-  // ids_ for those shared controls, with the template's own name, code and
-  // antenna fields; the epoch group is shown.
+  // ids_ for the shared value fields and their labels, with the template's
+  // own name, code and antenna fields.
+  void FijarControlesValores(int nombre, int codigo, int antena);
+  // As FijarControlesValores, with the shared epoch group, which is shown.
   void FijarControlesMedicion(int nombre, int codigo, int antena);
+  // The commands every measuring screen answers alike: its antenna field,
+  // the antenna and precision buttons (the epoch group follows, where the
+  // screen has one) and the coordinates box; true when it was one of them.
+  bool ComandoMedicion(WPARAM wParam, LPARAM lParam, int idAntena);
+  // The code suffix buttons: start, end and the template's close button.
+  bool ComandoSufijos(WPARAM wParam, LPARAM lParam, int idCierre);
   // The code control in place of the template's code combo box.
   void CrearControlCodigos(int modo, bool conBoton, bool conSufijos, const char* texto);
   // Rebuilds the builders from the points file and the code library.

@@ -131,20 +131,10 @@ BOOL CDlgLevantamiento::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgLevantamiento::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena) || ComandoSufijos(wParam, lParam, kIdCierre)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
-      case kIdInicio: return AnadirSufijoInicio(), TRUE;
-      case kIdFin: return AnadirSufijoFin(), TRUE;
-      case kIdCierre: return AnadirSufijoCierre(), TRUE;
+    switch (LOWORD(wParam)) {
       case kIdDesplazados: return PuntosDesplazados(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad:
-        EditarPrecision();
-        MostrarControlesEpocas(gNumeroEpocas != 1);
-        return TRUE;
-      case kIdCoordenadas: return TRUE;
       case kIdTabla: return MostrarTablaPuntos(), TRUE;
       case kIdGrabar: return Grabar(), TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;

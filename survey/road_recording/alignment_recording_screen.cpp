@@ -66,15 +66,7 @@ BOOL CDlgPerfilLongitudinalRasante::OnInitDialog() {
   SetWindowText(ObtenerMensaje(0, 1, 29));
   CDlgBase::OnInitDialog();
   if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
-  ids_.nombre = kIdNombre;
-  ids_.valor[0] = kIdX;
-  ids_.valor[1] = kIdY;
-  ids_.valor[2] = kIdZ;
-  ids_.etiqueta[0] = kIdEtiquetaX;
-  ids_.etiqueta[1] = kIdEtiquetaY;
-  ids_.etiqueta[2] = kIdEtiquetaZ;
-  ids_.codigo = kIdCodigo;
-  ids_.antena = kIdAntena;
+  FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
     int id;
@@ -115,15 +107,11 @@ BOOL CDlgPerfilLongitudinalRasante::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgPerfilLongitudinalRasante::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
+    switch (LOWORD(wParam)) {
       case kIdGrabar: return GrabarPunto(), TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad: return EditarPrecision(), TRUE;
-      case kIdCoordenadas: return TRUE;
       default: break;
     }
   }
