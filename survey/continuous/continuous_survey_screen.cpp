@@ -12,14 +12,11 @@
 #include "gnss/receiver_services.h"
 #include "gnss/sounder_binding.h"
 #include "gnss/working_values.h"
-#include "mapview/barra_botones.h"
-#include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/vista_mapa.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/ui/window.h"
-#include "project/code_library.h"
 #include "project/code_text.h"
 #include "project/data_files.h"
 #include "project/job_file.h"
@@ -34,8 +31,8 @@
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_codes.h"
 #include "survey/measure/busy_flag.h"
+#include "survey/measure/measurement_view_strip.h"
 #include "survey/measure/reserved_code_check.h"
-#include "survey/measure/stored_point_drawing.h"
 #include "survey/point_distance_dialog.h"
 
 namespace {
@@ -59,12 +56,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1960, 163, 37, 25, 21},  {1097, 138, 60, 25, 21}, {1951, 165, 60, 14, 14}, {1952, 165, 60, 14, 14},
     {1961, 165, 75, 14, 14},  {1501, 138, 90, 44, 30}, {1230, 4, 94, 30, 12},
 };
-
-void VerEscalaGuardada(void* v, void*) {
-  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
-  static_cast<CVistaMapa*>(v)->Redibujar();
-}
-void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
 
 void MoverMarcador(CVistaMapa* vista, const PosicionGPS& p) {
   if (vista)
@@ -381,34 +372,13 @@ void CDlgLevantamientoContinuo::AbrirGrafico() {
 
 void CDlgLevantamientoContinuo::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {
   C* p = Pantalla(pantalla);
-  {
-    CDlgCargaDibujo carga(dialogo);
-    carga.Cargar(vista, {18, 11, 3, 17, 0, 6, 2, 1}, p->codigoGrafico_);
-    int numero = 0, marca = 0;
-    double datos[4];
-    carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);
-    p->FijarLineaAbierta(numero, datos, marca);
-  }
-  vista->FijarModoPosicion(1);
-  vista->MostrarNorte();
-  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
-  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
-  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
-  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
-  vista->AnadirBoton(486, 488, GraficoAntena, p, vista, 0, 0);
-  vista->AnadirBoton(473, 474, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); }, p,
-                     vista, 0, 0);
-  vista->AnadirBoton(508, 509, GraficoCodigos, p, vista, 0, 0);
+  p->CargarDibujoGrafico(vista, dialogo);
+  EmpezarTiraMedicion(vista, p, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); });
   vista->AnadirBoton(kBotonGrabacionGrafica, 506,
                      [](void* c, void* v) { Pantalla(c)->ConmutarGrabacionGrafica(static_cast<CVistaMapa*>(v)); }, p,
                      vista, 1, 0);
   vista->FijarBotonPropietario(GraficoInformacion, p, 1);
-  vista->CrearBarraBotones();
-  vista->Regenerar();
-  vista->Redibujar();
-  vista->PulsarBoton(458);
+  TerminarTiraMedicion(vista);
 }
 
 void CDlgLevantamientoContinuo::ConmutarGrabacionGrafica(CVistaMapa* vista) {
@@ -479,11 +449,7 @@ int CDlgLevantamientoContinuo::TomaContinuaGrafica(CReferenciaToma& referencia, 
   CFicheroGPS().GrabarPunto('P', etiqueta_, r.Nombre, r.Codigo, gNombreBase, rutaPuntos_, gAlturaAntena, p);
   // A point the points file did not take is not drawn and keeps its name.
   if (anadido) {
-    ListaCodigos codigos{128};
-    int n = 0;
-    const bool biblioteca =
-        ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
-    DibujarPuntoGrabado(*vista, r, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+    DibujarGrabado(*vista, r);
     char siguiente[kLongitudNombrePunto];
     SiguienteNombrePunto(siguiente, r.Nombre);
     FijarNombreGrafico(siguiente);

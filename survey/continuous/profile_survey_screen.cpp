@@ -35,7 +35,6 @@
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_graph_hook.h"
 #include "survey/measure/busy_flag.h"
-#include "survey/measure/stored_point_drawing.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
 namespace {
@@ -426,12 +425,8 @@ void CDlgPerfilLongitudinal::GrabarGraficoPerfil(CVistaMapa* vista, void* pantal
     char siguiente[kLongitudNombrePunto];
     SiguienteNombrePunto(siguiente, nombre);
     p->FijarNombreGrafico(siguiente);
-    ListaCodigos codigos{128};
-    int n = 0;
-    const bool biblioteca =
-        ObtenerFicheroCodigos(p->rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, p->rutaCodigos_) == 1;
     RegistroPunto& r = p->registroGrafico_;
-    DibujarPuntoGrabado(*vista, r, biblioteca ? p->rutaCodigos_ : "", codigos, p->lineas_);
+    p->DibujarGrabado(*vista, r);
     dialogo->FijarUltimo(r.X, r.Y, r.Z);
     dialogo->pk = p->pk_;
     vista->Pintar();

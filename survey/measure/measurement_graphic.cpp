@@ -131,11 +131,7 @@ void CDlgMedicion::GraficoGrabar(CVistaMapa* vista, void* pantalla, CDlgVistaGra
 int CDlgMedicion::GrabarEnVista(CVistaMapa* vista) {
   if (!GrabarPuntoGrafico()) return 0;
   ocupado_ = 1;
-  ListaCodigos codigos{128};
-  int n = 0;
-  const bool biblioteca =
-      ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
-  DibujarPuntoGrabado(*vista, registroGrafico_, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+  DibujarGrabado(*vista, registroGrafico_);
   vista->Pintar();
   ocupado_ = 0;
   return 1;
@@ -226,11 +222,29 @@ void CDlgMedicion::CrearLineas() {
   CrearLineasPorCodigo(codigos, puntos, lineas_, false);
 }
 
+void CDlgMedicion::DibujarGrabado(CVistaMapa& vista, RegistroPunto& registro) {
+  ListaCodigos codigos{128};
+  int n = 0;
+  const bool biblioteca =
+      ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
+  DibujarPuntoGrabado(vista, registro, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+}
+
 void CDlgMedicion::RecargarGrafico(CVistaMapa* vista) {
   vista->VaciarCapas();
   CrearLineas();
-  CDlgCargaDibujo carga(grafico_.dialogo);
-  carga.Cargar(vista, {18, 11, 3, 17, 0, 6, 2, 1}, codigoGrafico_);
+  CargarDibujoGrafico(vista, grafico_.dialogo);
+}
+
+void CDlgMedicion::CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones) {
+  CVectorBloques<int> tipos{128};
+  for (int t : {18, 11, 3, 17, 0, 6, 2, 1}) tipos.Anadir(t);
+  if (conSecciones) {
+    tipos.Anadir(4);
+    tipos.Anadir(14);
+  }
+  CDlgCargaDibujo carga(dialogo);
+  carga.Cargar(vista, tipos, codigoGrafico_);
   int numero = 0, marca = 0;
   double datos[4];
   carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);

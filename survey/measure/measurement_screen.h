@@ -116,6 +116,9 @@ class CDlgMedicion : public CDlgBase {
   int GrabarEnVista(CVistaMapa* vista);
   // Empties the view and loads the job's data again, the builders anew.
   void RecargarGrafico(CVistaMapa* vista);
+  // Loads the job's drawing into the view (the view's code first) and takes
+  // the open line the loader found; conSecciones adds the cross sections.
+  void CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones = false);
 
   // State a derived screen and the tests read.
   int Ocupado() const { return ocupado_.load() || grabando_.load(); }
@@ -148,6 +151,9 @@ class CDlgMedicion : public CDlgBase {
   void CrearControlCodigos(int modo, bool conBoton, bool conSufijos, const char* texto);
   // Rebuilds the builders from the points file and the code library.
   void CrearLineas();
+  // A point just stored, drawn on the view with the code library's symbols
+  // and line work.
+  void DibujarGrabado(CVistaMapa& vista, RegistroPunto& registro);
   void TextoNumero(int id, const char* formato, double valor);
 
   std::atomic<int> ocupado_{0};
