@@ -342,32 +342,11 @@ int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
 }
 
 void CDlgLevantamientoContinuo::AbrirGrafico() {
-  if (Ocupado()) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  char nombre[64] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
-  if (codigos_) {
-    char codigo[kLongitudCodigo];
-    plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
-    RecortarCodigo(codigo);
-    FijarCodigoGrafico(codigo);
-  }
-  CrearLineas();
-  gMostrarLecturas = IsDlgButtonChecked(kIdMostrarLecturas) ? 1 : 0;
-  {
-    CDlgVistaGrafica vista(this);
-    PrepararGrafico(vista);
-    vista.FijarAlCargar(CargarGrafico, this);
-    vista.DoModal();
-    EsperarTrabajo();
-    grafico_ = ContextoGrafico{};
-  }
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  if (!EmpezarGrafico(false)) return;
+  if (codigos_) FijarCodigoGrafico(CodigoRecortado(codigos_->Texto()).c_str());
+  // The view's last recording turn may still be finishing.
+  EjecutarGrafico(CargarGrafico, [](CDlgMedicion* p) { static_cast<C*>(p)->EsperarTrabajo(); });
+  TerminarGrafico();
 }
 
 void CDlgLevantamientoContinuo::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {

@@ -9,8 +9,6 @@
 #include "gnss/observation_file.h"
 #include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
-#include "gnss/receiver_style.h"
-#include "gnss/style_dialogs.h"
 #include "gnss/working_values.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/vista_mapa.h"
@@ -365,17 +363,7 @@ void CDlgPerfilLongitudinal::VerGraficoPerfil() {
 }
 
 void CDlgPerfilLongitudinal::AbrirGrafico() {
-  if (Ocupado() || vista_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  EstiloGPS estilo;
-  if (LeerEstiloActual(estilo)) {
-    estilo.alturaAntena = gAlturaAntena;
-    GrabarEstiloGPS(estilo);
-  }
-  char nombre[kLongitudNombrePunto] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
+  if (vista_ || !EmpezarGrafico(true)) return;
   if (codigos_) FijarCodigoGrafico(CodigoRecortado(codigos_->Texto()).c_str());
   EstadoPerfil();
   CrearLineas();
@@ -388,13 +376,8 @@ void CDlgPerfilLongitudinal::AbrirGrafico() {
   vista_->FijarGrabacion(GrabarGraficoPerfil, this);
   vista_->DoModal();
   vista_.reset();
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) {
-    codigos_->RellenarCodigos(codigoGrafico_);
-    codigos_->FijarUltimoCodigo(estado_.inicioPendiente);
-  }
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  TerminarGrafico();
+  if (codigos_) codigos_->FijarUltimoCodigo(estado_.inicioPendiente);
 }
 
 void CDlgPerfilLongitudinal::CargarContenidoVista(CVistaMapa* vista, CDlgGraficoMedicion* dialogo) {

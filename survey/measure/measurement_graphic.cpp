@@ -7,6 +7,7 @@
 #include "gnss/current_position.h"
 #include "gnss/precision_dialog.h"
 #include "gnss/receiver_services.h"
+#include "gnss/working_values.h"
 #include "mapview/dlg_capas.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_propiedades_mapa.h"
@@ -18,6 +19,8 @@
 #include "project/job_file.h"
 #include "project/point_table.h"
 #include "project/typed_access.h"
+#include "shell/control_text.h"
+#include "shell/field_validation.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -109,6 +112,36 @@ void CDlgMedicion::PrepararGrafico(CDlgVistaGrafica& dialogo) {
   dialogo.FijarAlCancelar(GraficoCancelar, this);
   dialogo.FijarAlPulsarTecla(GraficoGrabar, this);
   dialogo.FijarBotonesBarra(GraficoPosicion, &grafico_, 0);
+}
+
+bool CDlgMedicion::EmpezarGrafico(bool guardarAltura) {
+  if (Ocupado()) return false;
+  if (!ComprobarAlturaAntena()) return false;
+  PararTemporizador();
+  if (guardarAltura) GuardarAlturaEnEstilo();
+  char nombre[kLongitudNombrePunto] = "";
+  GetDlgItemText(ids_.nombre, nombre, sizeof nombre);
+  FijarNombreGrafico(nombre);
+  return true;
+}
+
+void CDlgMedicion::EjecutarGrafico(void (*cargar)(CVistaMapa*, void*, CDlgVistaGrafica*),
+                                   void (*alCerrar)(CDlgMedicion*)) {
+  CrearLineas();
+  gMostrarLecturas = IsDlgButtonChecked(ids_.mostrarLecturas) ? 1 : 0;
+  CDlgVistaGrafica vista(this);
+  PrepararGrafico(vista);
+  vista.FijarAlCargar(cargar, this);
+  vista.DoModal();
+  if (alCerrar) alCerrar(this);
+  grafico_ = ContextoGrafico{};
+}
+
+void CDlgMedicion::TerminarGrafico() {
+  FijarTextoControl(this, ids_.nombre, nombreGrafico_);
+  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
+  TextoNumero(ids_.antena, "%0.3lf", gAlturaAntena);
+  IniciarTemporizador();
 }
 
 int CDlgMedicion::GraficoAceptar(CVistaMapa*, void* pantalla, CDlgVistaGrafica*) {

@@ -112,6 +112,18 @@ class CDlgMedicion : public CDlgBase {
   // Prepares the view's dialog with the callbacks above; the caller adds
   // its load step and runs it.
   void PrepararGrafico(CDlgVistaGrafica& dialogo);
+  // Opening a map view: false while busy or while the antenna height does
+  // not read; else the refresh stops, the height goes into the style when
+  // asked and the view takes the name field's text as its point name.
+  bool EmpezarGrafico(bool guardarAltura);
+  // Runs the view with the screen's load step, the builders anew and the
+  // show-readings box handed on; alCerrar runs once the view has closed,
+  // while it still stands.
+  void EjecutarGrafico(void (*cargar)(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo),
+                       void (*alCerrar)(CDlgMedicion* pantalla) = nullptr);
+  // Back from the view: its name and code and the antenna height in the
+  // screen's fields, the refresh again.
+  void TerminarGrafico();
   // The store key's work on a view: store, symbol, point entity, code lines.
   int GrabarEnVista(CVistaMapa* vista);
   // Empties the view and loads the job's data again, the builders anew.
@@ -141,6 +153,8 @@ class CDlgMedicion : public CDlgBase {
   void FijarControlesValores(int nombre, int codigo, int antena);
   // As FijarControlesValores, with the shared epoch group, which is shown.
   void FijarControlesMedicion(int nombre, int codigo, int antena);
+  // The antenna height into the current style, when the style reads.
+  void GuardarAlturaEnEstilo();
   // The commands every measuring screen answers alike: its antenna field,
   // the antenna and precision buttons (the epoch group follows, where the
   // screen has one) and the coordinates box; true when it was one of them.
@@ -180,5 +194,4 @@ class CDlgMedicion : public CDlgBase {
   // only from the controls. Fills the stored record.
   ResultadoGrabacion Grabar(const char* nombre, std::string codigo, bool desdeControles, RegistroPunto& registro,
                             int& epocas);
-  void GuardarAlturaEnEstilo();
 };

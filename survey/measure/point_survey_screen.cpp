@@ -205,38 +205,15 @@ void CDlgLevantamiento::MenuPostproceso() {
 }
 
 void CDlgLevantamiento::AbrirGrafico() {
-  if (Ocupado() || !conGrafico_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  {
-    EstiloGPS estilo;
-    if (LeerEstiloActual(estilo)) {
-      estilo.alturaAntena = gAlturaAntena;
-      GrabarEstiloGPS(estilo);
-    }
-  }
-  char nombre[64] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
+  if (!conGrafico_ || !EmpezarGrafico(true)) return;
   if (codigos_) {
     char codigo[kLongitudCodigo];
     plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
     RecortarDerecha(codigo);
     if (codigo[0]) FijarCodigoGrafico(codigo);
   }
-  CrearLineas();
-  gMostrarLecturas = IsDlgButtonChecked(kIdMostrarLecturas) ? 1 : 0;
-  {
-    CDlgVistaGrafica vista(this);
-    PrepararGrafico(vista);
-    vista.FijarAlCargar(CargarGrafico, this);
-    vista.DoModal();
-    grafico_ = ContextoGrafico{};
-  }
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  EjecutarGrafico(CargarGrafico);
+  TerminarGrafico();
 }
 
 void CDlgLevantamiento::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {

@@ -8,8 +8,6 @@
 #include "gnss/precision_dialog.h"
 #include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
-#include "gnss/receiver_style.h"
-#include "gnss/style_dialogs.h"
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
@@ -33,13 +31,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22}, {1500, 161, 15, 26, 22}, {1097, 134, 39, 26, 22},
     {1501, 134, 63, 44, 30},
 };
-
-void GuardarAlturaEstilo() {
-  EstiloGPS estilo;
-  if (!LeerEstiloActual(estilo)) return;
-  estilo.alturaAntena = gAlturaAntena;
-  GrabarEstiloGPS(estilo);
-}
 
 }  // namespace
 
@@ -206,13 +197,7 @@ int CDlgPerfilLongitudinalRasante::BorrarUltimoPunto() {
 }
 
 void CDlgPerfilLongitudinalRasante::AbrirGrafico() {
-  if (Ocupado() || vista_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  GuardarAlturaEstilo();
-  char nombre[kLongitudNombrePunto] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
+  if (vista_ || !EmpezarGrafico(true)) return;
   if (codigos_) {
     const std::string codigo = CodigoRecortado(codigos_->Texto());
     if (!codigo.empty()) FijarCodigoGrafico(codigo.c_str());
@@ -228,11 +213,8 @@ void CDlgPerfilLongitudinalRasante::AbrirGrafico() {
   vista_->DoModal();
   vista_.reset();
   GenerarFicheros();
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
+  TerminarGrafico();
   MostrarPK();
-  IniciarTemporizador();
 }
 
 void AbrirGrabacionEje(const OpcionesGrabarEje& opciones, CWnd* padre) {
