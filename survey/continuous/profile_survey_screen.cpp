@@ -7,7 +7,6 @@
 #include "gnss/current_position.h"
 #include "gnss/measuring_bar.h"
 #include "gnss/observation_file.h"
-#include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
 #include "gnss/working_values.h"
 #include "mapview/dlg_carga_dibujo.h"
@@ -256,15 +255,7 @@ int CDlgPerfilLongitudinal::GrabarPerfil(const char* nombre, const char* listaTe
   r = RegistroPunto{};
   plat::CopyBounded(r.Nombre, sizeof r.Nombre, nombre);
   PosicionGPS p;
-  if (!ObtenerPosicionGPS(p)) return 0;
-  char titulo[256];
-  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-  char mensaje[kLongitudMensajePrecision] = "";
-  int respuesta = IDOK;
-  if (!ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
-                                  0) &&
-      respuesta == IDCANCEL)
-    return 0;
+  if (!PosicionParaGrabar(nombre, p)) return 0;
   const std::string lista = CodigoRecortado(listaTecleada ? listaTecleada : "");
   // Added to the chainage only once the point is stored.
   const double avance = ultimo_[0] == kSinFijar ? 0.0 : std::hypot(p.x - ultimo_[0], p.y - ultimo_[1]);
@@ -429,11 +420,7 @@ void CDlgPerfilLongitudinal::DeshacerYRecargar(void* pantalla, void* v) {
     p->desdeGrafico_ = false;
   }
   p->EstadoPerfil();
-  vista->VaciarCapas();
-  p->CrearLineas();
-  p->CargarContenidoVista(vista, d);
-  vista->Regenerar();
-  vista->Redibujar();
+  p->RecargarVista(vista, [&] { p->CargarContenidoVista(vista, d); });
   d->FijarOcupado(false);
 }
 

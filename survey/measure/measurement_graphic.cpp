@@ -269,6 +269,14 @@ void CDlgMedicion::RecargarGrafico(CVistaMapa* vista) {
   CargarDibujoGrafico(vista, grafico_.dialogo);
 }
 
+void CDlgMedicion::RecargarVista(CVistaMapa* vista, const std::function<void()>& cargar) {
+  vista->VaciarCapas();
+  CrearLineas();
+  cargar();
+  vista->Regenerar();
+  vista->Redibujar();
+}
+
 void CDlgMedicion::CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones) {
   CVectorBloques<int> tipos{128};
   for (int t : {18, 11, 3, 17, 0, 6, 2, 1}) tipos.Anadir(t);

@@ -7,6 +7,7 @@
 // its OnInitDialog, wires its controls to these operations and closes
 // through Cerrar.
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "project/code_entry.h"
@@ -89,6 +90,9 @@ class CDlgMedicion : public CDlgBase {
 
   // Storing.
   void GrabarPunto();
+  // The receiver's fix for the point of this name, past the precision
+  // check; false without a fix or when the surveyor cancels its warning.
+  bool PosicionParaGrabar(const char* nombre, PosicionGPS& posicion);
   int GrabarPuntoGrafico();
   // The hot key: runs grabar when 500 ms passed since the last one; true
   // when the message was that key (swallowed either way).
@@ -128,6 +132,9 @@ class CDlgMedicion : public CDlgBase {
   int GrabarEnVista(CVistaMapa* vista);
   // Empties the view and loads the job's data again, the builders anew.
   void RecargarGrafico(CVistaMapa* vista);
+  // The view emptied, the builders anew, the view's content loaded again
+  // by cargar, then regenerated and drawn.
+  void RecargarVista(CVistaMapa* vista, const std::function<void()>& cargar);
   // Loads the job's drawing into the view (the view's code first) and takes
   // the open line the loader found; conSecciones adds the cross sections.
   void CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones = false);

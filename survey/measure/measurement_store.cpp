@@ -95,6 +95,17 @@ ResultadoGrabacion CDlgMedicion::Grabar(const char* nombre, std::string codigo, 
   return anadido ? ResultadoGrabacion::Grabado : ResultadoGrabacion::FalloFichero;
 }
 
+bool CDlgMedicion::PosicionParaGrabar(const char* nombre, PosicionGPS& p) {
+  if (!ObtenerPosicionGPS(p)) return false;
+  char titulo[256];
+  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
+  char mensaje[kLongitudMensajePrecision] = "";
+  int respuesta = IDOK;
+  return ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
+                                    0) ||
+         respuesta != IDCANCEL;
+}
+
 void CDlgMedicion::GrabarPunto() {
   if (Ocupado()) return;
   if (!ComprobarAlturaAntena()) return;

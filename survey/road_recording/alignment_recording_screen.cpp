@@ -6,7 +6,6 @@
 #include "gnss/current_position.h"
 #include "gnss/measuring_bar.h"
 #include "gnss/precision_dialog.h"
-#include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
@@ -126,15 +125,7 @@ int CDlgPerfilLongitudinalRasante::Grabar(char* nombre, const std::string& codig
   if (!ValidarCampo(nombre, kCampoNombre, minimo, maximo)) return 0;
 
   PosicionGPS p;
-  if (!ObtenerPosicionGPS(p)) return 0;
-  char titulo[256];
-  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-  char mensaje[kLongitudMensajePrecision] = "";
-  int respuesta = IDOK;
-  if (!ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
-                                  0) &&
-      respuesta == IDCANCEL)
-    return 0;
+  if (!PosicionParaGrabar(nombre, p)) return 0;
 
   const std::string codigo = CodigoRecortado(codigoUsuario);
   if (eje_.Estado() == EstadoGrabacionEje::Cerrado) return 0;

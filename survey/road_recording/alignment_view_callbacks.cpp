@@ -81,11 +81,7 @@ void CDlgPerfilLongitudinalRasante::DeshacerPuntoEje(void* pantalla, void* v) {
   CVistaMapa* vista = static_cast<CVistaMapa*>(v);
   d->FijarOcupado(true);
   p->BorrarUltimoPunto();
-  vista->VaciarCapas();
-  p->CrearLineas();
-  p->CargarContenidoVista(vista, d);
-  vista->Regenerar();
-  vista->Redibujar();
+  p->RecargarVista(vista, [&] { p->CargarContenidoVista(vista, d); });
   d->FijarOcupado(false);
 }
 
