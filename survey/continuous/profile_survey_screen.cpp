@@ -32,6 +32,7 @@
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_graph_hook.h"
 #include "survey/measure/busy_flag.h"
+#include "survey/road_recording/alignment_template_places.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
 namespace {
@@ -45,15 +46,10 @@ constexpr double kSinFijar = -99999999.0;
 // recording, take a row of their own under the others.
 constexpr LugarControl kLugaresVertical[] = {
     {1499, 4, 140, 26, 22}, {1953, 33, 140, 26, 22}, {1952, 62, 140, 26, 22}};
-// A landscape screen is too short for the buttons under the fields: they
-// stand in two columns on the right.
+// On a landscape screen those three join the shared column on the right,
+// making it two.
 constexpr LugarControl kLugaresApaisado[] = {
-    {6128, 4, 15, 48, 9},    {6130, 56, 15, 50, 9},    {6129, 4, 24, 48, 12},    {6131, 56, 24, 42, 12},
-    {6132, 4, 40, 30, 9},    {6133, 36, 38, 62, 12},   {1614, 4, 53, 60, 11},    {1077, 65, 53, 64, 11},
-    {1615, 4, 65, 60, 11},   {1078, 65, 65, 64, 11},   {1616, 4, 77, 125, 11},   {1079, 4, 89, 125, 11},
-    {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22},  {1500, 161, 15, 26, 22},  {1097, 134, 39, 26, 22},
-    {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},  {1952, 161, 95, 26, 22},
-};
+    {1499, 161, 39, 26, 22}, {1953, 134, 95, 26, 22}, {1952, 161, 95, 26, 22}};
 
 // A profile file chosen to write: made empty when new, an existing one is
 // kept as it is.
@@ -129,7 +125,10 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
   SetWindowText(ObtenerMensaje(1, 1, 22));
   CDlgBase::OnInitDialog();
   ColocarControles(m_hWnd, kLugaresVertical);
-  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
+  if (anchoPantalla_ > altoPantalla_) {
+    ColocarControles(m_hWnd, kLugaresApaisadoEje);
+    ColocarControles(m_hWnd, kLugaresApaisado);
+  }
   FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;

@@ -12,24 +12,14 @@
 #include "project/code_text.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
-#include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
 #include "survey/measure/busy_flag.h"
+#include "survey/road_recording/alignment_template_places.h"
 
 namespace {
 
 using Pantalla = CDlgPerfilLongitudinalRasante;
-
-// A landscape screen is too short for the buttons under the fields: they
-// stand in a column on the right.
-constexpr LugarControl kLugaresApaisado[] = {
-    {6128, 4, 15, 48, 9},   {6130, 56, 15, 50, 9},   {6129, 4, 24, 48, 12},  {6131, 56, 24, 42, 12},
-    {6132, 4, 40, 30, 9},   {6133, 36, 38, 62, 12},  {1614, 4, 53, 60, 11},  {1077, 65, 53, 64, 11},
-    {1615, 4, 65, 60, 11},  {1078, 65, 65, 64, 11},  {1616, 4, 77, 125, 11}, {1079, 4, 89, 125, 11},
-    {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22}, {1500, 161, 15, 26, 22}, {1097, 134, 39, 26, 22},
-    {1501, 134, 63, 44, 30},
-};
 
 }  // namespace
 
@@ -55,7 +45,7 @@ BOOL CDlgPerfilLongitudinalRasante::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(0, 1, 29));
   SetWindowText(ObtenerMensaje(0, 1, 29));
   CDlgBase::OnInitDialog();
-  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisadoEje);
   FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
