@@ -292,6 +292,20 @@ int CDlgLevantamientoContinuo::AnadirPunto(RegistroPunto& registro) {
   return r;
 }
 
+CDlgLevantamientoContinuo::Precision CDlgLevantamientoContinuo::PrecisionTurno(const char* nombre,
+                                                                               const PosicionGPS& p) {
+  if (!preguntarPrecision_) return Precision::Grabar;
+  char titulo[256], mensaje[kLongitudMensajePrecision] = "";
+  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
+  int respuesta = IDOK, noPreguntar = 0;
+  if (ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
+                                 &noPreguntar))
+    return Precision::Grabar;
+  if (noPreguntar) preguntarPrecision_ = 0;
+  if (respuesta == kDetenerGrabacion) return Precision::Detener;
+  return respuesta == IDCANCEL ? Precision::Saltar : Precision::Grabar;
+}
+
 int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
   Ocupacion o(ocupado_);
   char nombre[kLongitudNombrePunto] = "";
@@ -302,17 +316,9 @@ int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
   MostrarPosicion(p, valida);
   if (!valida || !referencia.Toca(p, GetTickCount())) return 1;
 
-  if (preguntarPrecision_) {
-    char titulo[256], mensaje[kLongitudMensajePrecision] = "";
-    std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-    int respuesta = IDOK, noPreguntar = 0;
-    if (!ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
-                                    &noPreguntar)) {
-      if (noPreguntar) preguntarPrecision_ = 0;
-      if (respuesta == kDetenerGrabacion) return 0;
-      if (respuesta == IDCANCEL) return 1;
-    }
-  }
+  const Precision precision = PrecisionTurno(nombre, p);
+  if (precision == Precision::Detener) return 0;
+  if (precision == Precision::Saltar) return 1;
 
   std::string lista;
   if (codigos_) lista = codigos_->Texto();
@@ -405,19 +411,11 @@ int CDlgLevantamientoContinuo::TomaContinuaGrafica(CReferenciaToma& referencia, 
     MoverMarcador(vista, p);
     return 1;
   }
-  if (preguntarPrecision_) {
-    char titulo[256], mensaje[kLongitudMensajePrecision] = "";
-    std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombreGrafico_);
-    int respuesta = IDOK, noPreguntar = 0;
-    if (!ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
-                                    &noPreguntar)) {
-      if (noPreguntar) preguntarPrecision_ = 0;
-      if (respuesta == kDetenerGrabacion) return 0;
-      if (respuesta == IDCANCEL) {
-        MoverMarcador(vista, p);
-        return 1;
-      }
-    }
+  const Precision precision = PrecisionTurno(nombreGrafico_, p);
+  if (precision == Precision::Detener) return 0;
+  if (precision == Precision::Saltar) {
+    MoverMarcador(vista, p);
+    return 1;
   }
   RegistroPunto& r = registroGrafico_;
   r = RegistroPunto{};
