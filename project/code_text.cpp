@@ -49,6 +49,13 @@ void RecortarCodigo(char* texto) {
   RecortarIzquierda(texto);
 }
 
+std::string CodigoRecortado(const std::string& texto) {
+  char t[kLongitudCodigo];
+  plat::CopyBounded(t, sizeof t, texto.c_str());
+  RecortarCodigo(t);
+  return t;
+}
+
 bool TieneSufijoInicio(const char* texto) { return TieneSufijo(texto, 1, 5, 72); }
 bool TieneSufijoFin(const char* texto) { return TieneSufijo(texto, 1, 5, 73); }
 bool TieneSufijoCierre(const char* texto) { return TieneSufijo(texto, 1, 8, 205); }

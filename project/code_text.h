@@ -3,6 +3,7 @@
 // line code may end in a suffix (a blank and a letter) that begins, ends or
 // closes its line.
 #include <cstddef>
+#include <string>
 
 #include "shell/block_vector.h"
 #include "shell/fixed_text.h"
@@ -10,6 +11,8 @@
 void RecortarDerecha(char* texto);
 void RecortarIzquierda(char* texto);
 void RecortarCodigo(char* texto);
+// A copy of the text trimmed as RecortarCodigo does, cut to a code buffer.
+std::string CodigoRecortado(const std::string& texto);
 
 bool TieneSufijoInicio(const char* texto);
 bool TieneSufijoFin(const char* texto);

@@ -12,14 +12,11 @@
 #include "gnss/receiver_services.h"
 #include "gnss/sounder_binding.h"
 #include "gnss/working_values.h"
-#include "mapview/barra_botones.h"
-#include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/vista_mapa.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/ui/window.h"
-#include "project/code_library.h"
 #include "project/code_text.h"
 #include "project/data_files.h"
 #include "project/job_file.h"
@@ -33,8 +30,9 @@
 #include "shell/program_folders.h"
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_codes.h"
+#include "survey/measure/busy_flag.h"
+#include "survey/measure/measurement_view_strip.h"
 #include "survey/measure/reserved_code_check.h"
-#include "survey/measure/stored_point_drawing.h"
 #include "survey/point_distance_dialog.h"
 
 namespace {
@@ -58,12 +56,6 @@ constexpr LugarControl kLugaresApaisado[] = {
     {1960, 163, 37, 25, 21},  {1097, 138, 60, 25, 21}, {1951, 165, 60, 14, 14}, {1952, 165, 60, 14, 14},
     {1961, 165, 75, 14, 14},  {1501, 138, 90, 44, 30}, {1230, 4, 94, 30, 12},
 };
-
-void VerEscalaGuardada(void* v, void*) {
-  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
-  static_cast<CVistaMapa*>(v)->Redibujar();
-}
-void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
 
 void MoverMarcador(CVistaMapa* vista, const PosicionGPS& p) {
   if (vista)
@@ -168,19 +160,9 @@ BOOL CDlgLevantamientoContinuo::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgLevantamientoContinuo::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena) || ComandoSufijos(wParam, lParam, kIdCierre)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
-      case kIdInicio: return AnadirSufijoInicio(), TRUE;
-      case kIdFin: return AnadirSufijoFin(), TRUE;
-      case kIdCierre: return AnadirSufijoCierre(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad:
-        EditarPrecision();
-        MostrarControlesEpocas(gNumeroEpocas != 1);
-        return TRUE;
-      case kIdCoordenadas: return TRUE;
+    switch (LOWORD(wParam)) {
       case kIdIniciar: return Iniciar(), TRUE;
       case kIdDetener:
         Detener();
@@ -310,12 +292,22 @@ int CDlgLevantamientoContinuo::AnadirPunto(RegistroPunto& registro) {
   return r;
 }
 
+CDlgLevantamientoContinuo::Precision CDlgLevantamientoContinuo::PrecisionTurno(const char* nombre,
+                                                                               const PosicionGPS& p) {
+  if (!preguntarPrecision_) return Precision::Grabar;
+  char titulo[256], mensaje[kLongitudMensajePrecision] = "";
+  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
+  int respuesta = IDOK, noPreguntar = 0;
+  if (ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
+                                 &noPreguntar))
+    return Precision::Grabar;
+  if (noPreguntar) preguntarPrecision_ = 0;
+  if (respuesta == kDetenerGrabacion) return Precision::Detener;
+  return respuesta == IDCANCEL ? Precision::Saltar : Precision::Grabar;
+}
+
 int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
-  ocupado_ = 1;
-  struct Libre {
-    std::atomic<int>& f;
-    ~Libre() { f = 0; }
-  } libre{ocupado_};
+  Ocupacion o(ocupado_);
   char nombre[kLongitudNombrePunto] = "";
   GetDlgItemText(kIdNombre, nombre, sizeof nombre);
   PosicionGPS p;
@@ -324,17 +316,9 @@ int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
   MostrarPosicion(p, valida);
   if (!valida || !referencia.Toca(p, GetTickCount())) return 1;
 
-  if (preguntarPrecision_) {
-    char titulo[256], mensaje[kLongitudMensajePrecision] = "";
-    std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-    int respuesta = IDOK, noPreguntar = 0;
-    if (!ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
-                                    &noPreguntar)) {
-      if (noPreguntar) preguntarPrecision_ = 0;
-      if (respuesta == kDetenerGrabacion) return 0;
-      if (respuesta == IDCANCEL) return 1;
-    }
-  }
+  const Precision precision = PrecisionTurno(nombre, p);
+  if (precision == Precision::Detener) return 0;
+  if (precision == Precision::Saltar) return 1;
 
   std::string lista;
   if (codigos_) lista = codigos_->Texto();
@@ -364,64 +348,22 @@ int CDlgLevantamientoContinuo::TomaContinua(CReferenciaToma& referencia) {
 }
 
 void CDlgLevantamientoContinuo::AbrirGrafico() {
-  if (Ocupado()) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  char nombre[64] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
-  if (codigos_) {
-    char codigo[kLongitudCodigo];
-    plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
-    RecortarCodigo(codigo);
-    FijarCodigoGrafico(codigo);
-  }
-  CrearLineas();
-  gMostrarLecturas = IsDlgButtonChecked(kIdMostrarLecturas) ? 1 : 0;
-  {
-    CDlgVistaGrafica vista(this);
-    PrepararGrafico(vista);
-    vista.FijarAlCargar(CargarGrafico, this);
-    vista.DoModal();
-    EsperarTrabajo();
-    grafico_ = ContextoGrafico{};
-  }
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  if (!EmpezarGrafico(false)) return;
+  if (codigos_) FijarCodigoGrafico(CodigoRecortado(codigos_->Texto()).c_str());
+  // The view's last recording turn may still be finishing.
+  EjecutarGrafico(CargarGrafico, [](CDlgMedicion* p) { static_cast<C*>(p)->EsperarTrabajo(); });
+  TerminarGrafico();
 }
 
 void CDlgLevantamientoContinuo::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {
   C* p = Pantalla(pantalla);
-  {
-    CDlgCargaDibujo carga(dialogo);
-    carga.Cargar(vista, {18, 11, 3, 17, 0, 6, 2, 1}, p->codigoGrafico_);
-    int numero = 0, marca = 0;
-    double datos[4];
-    carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);
-    p->FijarLineaAbierta(numero, datos, marca);
-  }
-  vista->FijarModoPosicion(1);
-  vista->MostrarNorte();
-  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
-  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
-  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
-  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
-  vista->AnadirBoton(486, 488, GraficoAntena, p, vista, 0, 0);
-  vista->AnadirBoton(473, 474, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); }, p,
-                     vista, 0, 0);
-  vista->AnadirBoton(508, 509, GraficoCodigos, p, vista, 0, 0);
+  p->CargarDibujoGrafico(vista, dialogo);
+  EmpezarTiraMedicion(vista, p, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); });
   vista->AnadirBoton(kBotonGrabacionGrafica, 506,
                      [](void* c, void* v) { Pantalla(c)->ConmutarGrabacionGrafica(static_cast<CVistaMapa*>(v)); }, p,
                      vista, 1, 0);
   vista->FijarBotonPropietario(GraficoInformacion, p, 1);
-  vista->CrearBarraBotones();
-  vista->Regenerar();
-  vista->Redibujar();
-  vista->PulsarBoton(458);
+  TerminarTiraMedicion(vista);
 }
 
 void CDlgLevantamientoContinuo::ConmutarGrabacionGrafica(CVistaMapa* vista) {
@@ -462,30 +404,18 @@ void CDlgLevantamientoContinuo::SoltarBoton(CVistaMapa* vista) {
 }
 
 int CDlgLevantamientoContinuo::TomaContinuaGrafica(CReferenciaToma& referencia, CVistaMapa* vista) {
-  ocupado_ = 1;
-  struct Libre {
-    std::atomic<int>& f;
-    ~Libre() { f = 0; }
-  } libre{ocupado_};
+  Ocupacion o(ocupado_);
   PosicionGPS p;
   if (!ObtenerPosicionGPS(p)) return 1;
   if (!referencia.Toca(p, GetTickCount())) {
     MoverMarcador(vista, p);
     return 1;
   }
-  if (preguntarPrecision_) {
-    char titulo[256], mensaje[kLongitudMensajePrecision] = "";
-    std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombreGrafico_);
-    int respuesta = IDOK, noPreguntar = 0;
-    if (!ConfirmarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta,
-                                    &noPreguntar)) {
-      if (noPreguntar) preguntarPrecision_ = 0;
-      if (respuesta == kDetenerGrabacion) return 0;
-      if (respuesta == IDCANCEL) {
-        MoverMarcador(vista, p);
-        return 1;
-      }
-    }
+  const Precision precision = PrecisionTurno(nombreGrafico_, p);
+  if (precision == Precision::Detener) return 0;
+  if (precision == Precision::Saltar) {
+    MoverMarcador(vista, p);
+    return 1;
   }
   RegistroPunto& r = registroGrafico_;
   r = RegistroPunto{};
@@ -496,11 +426,7 @@ int CDlgLevantamientoContinuo::TomaContinuaGrafica(CReferenciaToma& referencia, 
   CFicheroGPS().GrabarPunto('P', etiqueta_, r.Nombre, r.Codigo, gNombreBase, rutaPuntos_, gAlturaAntena, p);
   // A point the points file did not take is not drawn and keeps its name.
   if (anadido) {
-    ListaCodigos codigos{128};
-    int n = 0;
-    const bool biblioteca =
-        ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
-    DibujarPuntoGrabado(*vista, r, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+    DibujarGrabado(*vista, r);
     char siguiente[kLongitudNombrePunto];
     SiguienteNombrePunto(siguiente, r.Nombre);
     FijarNombreGrafico(siguiente);

@@ -57,6 +57,10 @@ class CDlgLevantamientoContinuo : public CDlgMedicion {
   void Parar();
   // Raises the map strip's toggle without starting a recording.
   void SoltarBoton(CVistaMapa* vista);
+  // What the precision warning makes of a turn's fix, while the surveyor
+  // has not turned the warning off.
+  enum class Precision { Grabar, Saltar, Detener };
+  Precision PrecisionTurno(const char* nombre, const PosicionGPS& posicion);
   // One turn of each recording; 0 stops it.
   int TomaContinua(CReferenciaToma& referencia);
   int TomaContinuaGrafica(CReferenciaToma& referencia, CVistaMapa* vista);

@@ -17,13 +17,6 @@ std::string Formato(int grupo, int indice, const char* valor) {
   return b;
 }
 
-std::string Recortado(const std::string& t) {
-  char b[kLongitudCodigo];
-  plat::CopyBounded(b, sizeof b, t);
-  RecortarCodigo(b);
-  return b;
-}
-
 }  // namespace
 
 TextosPerfil TextosDePerfil(const char* rutaPerfil) {
@@ -50,7 +43,7 @@ std::string PrimerCodigoSinSufijo(const char* codigo) {
 
 std::vector<std::string> CodigosRecortados(const char* codigo) {
   std::vector<std::string> campos;
-  for (const std::string& c : plat::SplitFields(codigo ? codigo : "", ",\n")) campos.push_back(Recortado(c));
+  for (const std::string& c : plat::SplitFields(codigo ? codigo : "", ",\n")) campos.push_back(CodigoRecortado(c));
   return campos;
 }
 

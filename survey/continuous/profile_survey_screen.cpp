@@ -7,10 +7,7 @@
 #include "gnss/current_position.h"
 #include "gnss/measuring_bar.h"
 #include "gnss/observation_file.h"
-#include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
-#include "gnss/receiver_style.h"
-#include "gnss/style_dialogs.h"
 #include "gnss/working_values.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/vista_mapa.h"
@@ -34,7 +31,8 @@
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
 #include "survey/continuous/profile_graph_hook.h"
-#include "survey/measure/stored_point_drawing.h"
+#include "survey/measure/busy_flag.h"
+#include "survey/road_recording/alignment_template_places.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
 namespace {
@@ -48,29 +46,10 @@ constexpr double kSinFijar = -99999999.0;
 // recording, take a row of their own under the others.
 constexpr LugarControl kLugaresVertical[] = {
     {1499, 4, 140, 26, 22}, {1953, 33, 140, 26, 22}, {1952, 62, 140, 26, 22}};
-// A landscape screen is too short for the buttons under the fields: they
-// stand in two columns on the right.
+// On a landscape screen those three join the shared column on the right,
+// making it two.
 constexpr LugarControl kLugaresApaisado[] = {
-    {6128, 4, 15, 48, 9},    {6130, 56, 15, 50, 9},    {6129, 4, 24, 48, 12},    {6131, 56, 24, 42, 12},
-    {6132, 4, 40, 30, 9},    {6133, 36, 38, 62, 12},   {1614, 4, 53, 60, 11},    {1077, 65, 53, 64, 11},
-    {1615, 4, 65, 60, 11},   {1078, 65, 65, 64, 11},   {1616, 4, 77, 125, 11},   {1079, 4, 89, 125, 11},
-    {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22},  {1500, 161, 15, 26, 22},  {1097, 134, 39, 26, 22},
-    {1499, 161, 39, 26, 22}, {1501, 134, 63, 44, 30},  {1953, 134, 95, 26, 22},  {1952, 161, 95, 26, 22},
-};
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
-};
-
-std::string Recortado(const std::string& s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
+    {1499, 161, 39, 26, 22}, {1953, 134, 95, 26, 22}, {1952, 161, 95, 26, 22}};
 
 // A profile file chosen to write: made empty when new, an existing one is
 // kept as it is.
@@ -146,16 +125,11 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
   SetWindowText(ObtenerMensaje(1, 1, 22));
   CDlgBase::OnInitDialog();
   ColocarControles(m_hWnd, kLugaresVertical);
-  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
-  ids_.nombre = kIdNombre;
-  ids_.valor[0] = kIdX;
-  ids_.valor[1] = kIdY;
-  ids_.valor[2] = kIdZ;
-  ids_.etiqueta[0] = kIdEtiquetaX;
-  ids_.etiqueta[1] = kIdEtiquetaY;
-  ids_.etiqueta[2] = kIdEtiquetaZ;
-  ids_.codigo = kIdCodigo;
-  ids_.antena = kIdAntena;
+  if (anchoPantalla_ > altoPantalla_) {
+    ColocarControles(m_hWnd, kLugaresApaisadoEje);
+    ColocarControles(m_hWnd, kLugaresApaisado);
+  }
+  FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
     int id;
@@ -186,7 +160,7 @@ BOOL CDlgPerfilLongitudinal::OnInitDialog() {
   bool conCodigo = false;
   const ListaCodigos& biblioteca = codigos_->CodigosBiblioteca();
   for (int i = 0; i < biblioteca.Numero() && !conCodigo; ++i)
-    conCodigo = plat::EqualsNoCase(Recortado(biblioteca.Elemento(i).Nombre), gConfiguracion.codReservLon);
+    conCodigo = plat::EqualsNoCase(CodigoRecortado(biblioteca.Elemento(i).Nombre), gConfiguracion.codReservLon);
   if (!conCodigo) {
     MensajeError(ObtenerMensaje(0, 10, 72));
     CDlgMedicion::Cerrar();
@@ -211,22 +185,18 @@ BOOL CDlgPerfilLongitudinal::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgPerfilLongitudinal::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
+    switch (LOWORD(wParam)) {
       case kIdGrabar:
         if (Ocupado()) return TRUE;
         EstadoPerfil();
         Grabar();
         return TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad: return EditarPrecision(), TRUE;
       case kIdTabla: return MostrarTablaPerfil(), TRUE;
       case kIdOtroFichero: return CambiarFicheroPerfil(), TRUE;
       case kIdVerPerfil: return VerGraficoPerfil(), TRUE;
-      case kIdCoordenadas: return TRUE;
       default: break;
     }
   }
@@ -284,16 +254,8 @@ int CDlgPerfilLongitudinal::GrabarPerfil(const char* nombre, const char* listaTe
   r = RegistroPunto{};
   plat::CopyBounded(r.Nombre, sizeof r.Nombre, nombre);
   PosicionGPS p;
-  if (!ObtenerPosicionGPS(p)) return 0;
-  char titulo[256];
-  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-  char mensaje[kLongitudMensajePrecision] = "";
-  int respuesta = IDOK;
-  if (!ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
-                                  0) &&
-      respuesta == IDCANCEL)
-    return 0;
-  const std::string lista = Recortado(listaTecleada ? listaTecleada : "");
+  if (!PosicionParaGrabar(nombre, p)) return 0;
+  const std::string lista = CodigoRecortado(listaTecleada ? listaTecleada : "");
   // Added to the chainage only once the point is stored.
   const double avance = ultimo_[0] == kSinFijar ? 0.0 : std::hypot(p.x - ultimo_[0], p.y - ultimo_[1]);
   const TextosPerfil textos = TextosDePerfil(rutaPerfil_);
@@ -391,18 +353,8 @@ void CDlgPerfilLongitudinal::VerGraficoPerfil() {
 }
 
 void CDlgPerfilLongitudinal::AbrirGrafico() {
-  if (Ocupado() || vista_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  EstiloGPS estilo;
-  if (LeerEstiloActual(estilo)) {
-    estilo.alturaAntena = gAlturaAntena;
-    GrabarEstiloGPS(estilo);
-  }
-  char nombre[kLongitudNombrePunto] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
-  if (codigos_) FijarCodigoGrafico(Recortado(codigos_->Texto()).c_str());
+  if (vista_ || !EmpezarGrafico(true)) return;
+  if (codigos_) FijarCodigoGrafico(CodigoRecortado(codigos_->Texto()).c_str());
   EstadoPerfil();
   CrearLineas();
   desdeGrafico_ = false;
@@ -414,13 +366,8 @@ void CDlgPerfilLongitudinal::AbrirGrafico() {
   vista_->FijarGrabacion(GrabarGraficoPerfil, this);
   vista_->DoModal();
   vista_.reset();
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) {
-    codigos_->RellenarCodigos(codigoGrafico_);
-    codigos_->FijarUltimoCodigo(estado_.inicioPendiente);
-  }
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  TerminarGrafico();
+  if (codigos_) codigos_->FijarUltimoCodigo(estado_.inicioPendiente);
 }
 
 void CDlgPerfilLongitudinal::CargarContenidoVista(CVistaMapa* vista, CDlgGraficoMedicion* dialogo) {
@@ -451,12 +398,8 @@ void CDlgPerfilLongitudinal::GrabarGraficoPerfil(CVistaMapa* vista, void* pantal
     char siguiente[kLongitudNombrePunto];
     SiguienteNombrePunto(siguiente, nombre);
     p->FijarNombreGrafico(siguiente);
-    ListaCodigos codigos{128};
-    int n = 0;
-    const bool biblioteca =
-        ObtenerFicheroCodigos(p->rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, p->rutaCodigos_) == 1;
     RegistroPunto& r = p->registroGrafico_;
-    DibujarPuntoGrabado(*vista, r, biblioteca ? p->rutaCodigos_ : "", codigos, p->lineas_);
+    p->DibujarGrabado(*vista, r);
     dialogo->FijarUltimo(r.X, r.Y, r.Z);
     dialogo->pk = p->pk_;
     vista->Pintar();
@@ -476,11 +419,7 @@ void CDlgPerfilLongitudinal::DeshacerYRecargar(void* pantalla, void* v) {
     p->desdeGrafico_ = false;
   }
   p->EstadoPerfil();
-  vista->VaciarCapas();
-  p->CrearLineas();
-  p->CargarContenidoVista(vista, d);
-  vista->Regenerar();
-  vista->Redibujar();
+  p->RecargarVista(vista, [&] { p->CargarContenidoVista(vista, d); });
   d->FijarOcupado(false);
 }
 

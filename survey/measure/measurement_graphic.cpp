@@ -7,6 +7,7 @@
 #include "gnss/current_position.h"
 #include "gnss/precision_dialog.h"
 #include "gnss/receiver_services.h"
+#include "gnss/working_values.h"
 #include "mapview/dlg_capas.h"
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_propiedades_mapa.h"
@@ -18,6 +19,8 @@
 #include "project/job_file.h"
 #include "project/point_table.h"
 #include "project/typed_access.h"
+#include "shell/control_text.h"
+#include "shell/field_validation.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -111,6 +114,36 @@ void CDlgMedicion::PrepararGrafico(CDlgVistaGrafica& dialogo) {
   dialogo.FijarBotonesBarra(GraficoPosicion, &grafico_, 0);
 }
 
+bool CDlgMedicion::EmpezarGrafico(bool guardarAltura) {
+  if (Ocupado()) return false;
+  if (!ComprobarAlturaAntena()) return false;
+  PararTemporizador();
+  if (guardarAltura) GuardarAlturaEnEstilo();
+  char nombre[kLongitudNombrePunto] = "";
+  GetDlgItemText(ids_.nombre, nombre, sizeof nombre);
+  FijarNombreGrafico(nombre);
+  return true;
+}
+
+void CDlgMedicion::EjecutarGrafico(void (*cargar)(CVistaMapa*, void*, CDlgVistaGrafica*),
+                                   void (*alCerrar)(CDlgMedicion*)) {
+  CrearLineas();
+  gMostrarLecturas = IsDlgButtonChecked(ids_.mostrarLecturas) ? 1 : 0;
+  CDlgVistaGrafica vista(this);
+  PrepararGrafico(vista);
+  vista.FijarAlCargar(cargar, this);
+  vista.DoModal();
+  if (alCerrar) alCerrar(this);
+  grafico_ = ContextoGrafico{};
+}
+
+void CDlgMedicion::TerminarGrafico() {
+  FijarTextoControl(this, ids_.nombre, nombreGrafico_);
+  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
+  TextoNumero(ids_.antena, "%0.3lf", gAlturaAntena);
+  IniciarTemporizador();
+}
+
 int CDlgMedicion::GraficoAceptar(CVistaMapa*, void* pantalla, CDlgVistaGrafica*) {
   CDlgMedicion* p = Pantalla(pantalla);
   if (p->Ocupado()) return 0;
@@ -131,11 +164,7 @@ void CDlgMedicion::GraficoGrabar(CVistaMapa* vista, void* pantalla, CDlgVistaGra
 int CDlgMedicion::GrabarEnVista(CVistaMapa* vista) {
   if (!GrabarPuntoGrafico()) return 0;
   ocupado_ = 1;
-  ListaCodigos codigos{128};
-  int n = 0;
-  const bool biblioteca =
-      ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
-  DibujarPuntoGrabado(*vista, registroGrafico_, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+  DibujarGrabado(*vista, registroGrafico_);
   vista->Pintar();
   ocupado_ = 0;
   return 1;
@@ -226,11 +255,37 @@ void CDlgMedicion::CrearLineas() {
   CrearLineasPorCodigo(codigos, puntos, lineas_, false);
 }
 
+void CDlgMedicion::DibujarGrabado(CVistaMapa& vista, RegistroPunto& registro) {
+  ListaCodigos codigos{128};
+  int n = 0;
+  const bool biblioteca =
+      ObtenerFicheroCodigos(rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, rutaCodigos_) == 1;
+  DibujarPuntoGrabado(vista, registro, biblioteca ? rutaCodigos_ : "", codigos, lineas_);
+}
+
 void CDlgMedicion::RecargarGrafico(CVistaMapa* vista) {
   vista->VaciarCapas();
   CrearLineas();
-  CDlgCargaDibujo carga(grafico_.dialogo);
-  carga.Cargar(vista, {18, 11, 3, 17, 0, 6, 2, 1}, codigoGrafico_);
+  CargarDibujoGrafico(vista, grafico_.dialogo);
+}
+
+void CDlgMedicion::RecargarVista(CVistaMapa* vista, const std::function<void()>& cargar) {
+  vista->VaciarCapas();
+  CrearLineas();
+  cargar();
+  vista->Regenerar();
+  vista->Redibujar();
+}
+
+void CDlgMedicion::CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones) {
+  CVectorBloques<int> tipos{128};
+  for (int t : {18, 11, 3, 17, 0, 6, 2, 1}) tipos.Anadir(t);
+  if (conSecciones) {
+    tipos.Anadir(4);
+    tipos.Anadir(14);
+  }
+  CDlgCargaDibujo carga(dialogo);
+  carga.Cargar(vista, tipos, codigoGrafico_);
   int numero = 0, marca = 0;
   double datos[4];
   carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);

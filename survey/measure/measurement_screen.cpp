@@ -43,7 +43,7 @@ void CDlgMedicion::FijarCodigoGrafico(const char* codigo) {
   plat::CopyBounded(codigoGrafico_, sizeof codigoGrafico_, codigo);
 }
 
-void CDlgMedicion::FijarControlesMedicion(int nombre, int codigo, int antena) {
+void CDlgMedicion::FijarControlesValores(int nombre, int codigo, int antena) {
   ids_.nombre = nombre;
   ids_.valor[0] = kIdX;
   ids_.valor[1] = kIdY;
@@ -51,11 +51,15 @@ void CDlgMedicion::FijarControlesMedicion(int nombre, int codigo, int antena) {
   ids_.etiqueta[0] = kIdEtiquetaX;
   ids_.etiqueta[1] = kIdEtiquetaY;
   ids_.etiqueta[2] = kIdEtiquetaZ;
+  ids_.codigo = codigo;
+  ids_.antena = antena;
+}
+
+void CDlgMedicion::FijarControlesMedicion(int nombre, int codigo, int antena) {
+  FijarControlesValores(nombre, codigo, antena);
   ids_.numeroEpocas = kIdNumeroEpocas;
   ids_.desviaciones = kIdDesviaciones;
   ids_.etiquetaEpocas = kIdEtiquetaEpocas;
-  ids_.codigo = codigo;
-  ids_.antena = antena;
   ids_.grupoEpocas = kIdGrupo;
   ids_.mostrarLecturas = kIdMostrarLecturas;
   ids_.conEpocas = 1;
@@ -244,6 +248,32 @@ void AnadirSufijo(CComboSufCodigos* control, void (*anadir)(char*)) {
 void CDlgMedicion::AnadirSufijoInicio() { AnadirSufijo(codigos_.get(), ::AnadirSufijoInicio); }
 void CDlgMedicion::AnadirSufijoFin() { AnadirSufijo(codigos_.get(), ::AnadirSufijoFin); }
 void CDlgMedicion::AnadirSufijoCierre() { AnadirSufijo(codigos_.get(), ::AnadirSufijoCierre); }
+
+bool CDlgMedicion::ComandoMedicion(WPARAM wParam, LPARAM lParam, int idAntena) {
+  if (!lParam) return false;
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == EN_CHANGE && id == idAntena) return LeerAlturaAntena(), true;
+  if (HIWORD(wParam) != BN_CLICKED) return false;
+  if (id == kIdAntenaBoton) {
+    EditarAntena();
+  } else if (id == kIdCalidad) {
+    EditarPrecision();
+    MostrarControlesEpocas(gNumeroEpocas != 1);
+  } else if (id != kIdCoordenadas) {
+    return false;
+  }
+  return true;
+}
+
+bool CDlgMedicion::ComandoSufijos(WPARAM wParam, LPARAM lParam, int idCierre) {
+  if (!lParam || HIWORD(wParam) != BN_CLICKED) return false;
+  const int id = LOWORD(wParam);
+  if (id == kIdInicio) AnadirSufijoInicio();
+  else if (id == kIdFin) AnadirSufijoFin();
+  else if (id == idCierre) AnadirSufijoCierre();
+  else return false;
+  return true;
+}
 
 bool CDlgMedicion::TeclaRapida(const MSG* msg, void (*grabar)(CDlgMedicion*)) {
   if (!msg || msg->message != WM_KEYDOWN || static_cast<int>(msg->wParam) != gConfiguracion.TeclaRapida) return false;

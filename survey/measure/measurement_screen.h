@@ -7,6 +7,7 @@
 // its OnInitDialog, wires its controls to these operations and closes
 // through Cerrar.
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "project/code_entry.h"
@@ -89,6 +90,9 @@ class CDlgMedicion : public CDlgBase {
 
   // Storing.
   void GrabarPunto();
+  // The receiver's fix for the point of this name, past the precision
+  // check; false without a fix or when the surveyor cancels its warning.
+  bool PosicionParaGrabar(const char* nombre, PosicionGPS& posicion);
   int GrabarPuntoGrafico();
   // The hot key: runs grabar when 500 ms passed since the last one; true
   // when the message was that key (swallowed either way).
@@ -112,10 +116,28 @@ class CDlgMedicion : public CDlgBase {
   // Prepares the view's dialog with the callbacks above; the caller adds
   // its load step and runs it.
   void PrepararGrafico(CDlgVistaGrafica& dialogo);
+  // Opening a map view: false while busy or while the antenna height does
+  // not read; else the refresh stops, the height goes into the style when
+  // asked and the view takes the name field's text as its point name.
+  bool EmpezarGrafico(bool guardarAltura);
+  // Runs the view with the screen's load step, the builders anew and the
+  // show-readings box handed on; alCerrar runs once the view has closed,
+  // while it still stands.
+  void EjecutarGrafico(void (*cargar)(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo),
+                       void (*alCerrar)(CDlgMedicion* pantalla) = nullptr);
+  // Back from the view: its name and code and the antenna height in the
+  // screen's fields, the refresh again.
+  void TerminarGrafico();
   // The store key's work on a view: store, symbol, point entity, code lines.
   int GrabarEnVista(CVistaMapa* vista);
   // Empties the view and loads the job's data again, the builders anew.
   void RecargarGrafico(CVistaMapa* vista);
+  // The view emptied, the builders anew, the view's content loaded again
+  // by cargar, then regenerated and drawn.
+  void RecargarVista(CVistaMapa* vista, const std::function<void()>& cargar);
+  // Loads the job's drawing into the view (the view's code first) and takes
+  // the open line the loader found; conSecciones adds the cross sections.
+  void CargarDibujoGrafico(CVistaMapa* vista, CWnd* dialogo, bool conSecciones = false);
 
   // State a derived screen and the tests read.
   int Ocupado() const { return ocupado_.load() || grabando_.load(); }
@@ -133,13 +155,26 @@ class CDlgMedicion : public CDlgBase {
   const ContextoGrafico& Grafico() const { return grafico_; }
 
  protected:
-  // ids_ for those shared controls, with the template's own name, code and
-  // antenna fields; the epoch group is shown.
+  // ids_ for the shared value fields and their labels, with the template's
+  // own name, code and antenna fields.
+  void FijarControlesValores(int nombre, int codigo, int antena);
+  // As FijarControlesValores, with the shared epoch group, which is shown.
   void FijarControlesMedicion(int nombre, int codigo, int antena);
+  // The antenna height into the current style, when the style reads.
+  void GuardarAlturaEnEstilo();
+  // The commands every measuring screen answers alike: its antenna field,
+  // the antenna and precision buttons (the epoch group follows, where the
+  // screen has one) and the coordinates box; true when it was one of them.
+  bool ComandoMedicion(WPARAM wParam, LPARAM lParam, int idAntena);
+  // The code suffix buttons: start, end and the template's close button.
+  bool ComandoSufijos(WPARAM wParam, LPARAM lParam, int idCierre);
   // The code control in place of the template's code combo box.
   void CrearControlCodigos(int modo, bool conBoton, bool conSufijos, const char* texto);
   // Rebuilds the builders from the points file and the code library.
   void CrearLineas();
+  // A point just stored, drawn on the view with the code library's symbols
+  // and line work.
+  void DibujarGrabado(CVistaMapa& vista, RegistroPunto& registro);
   void TextoNumero(int id, const char* formato, double valor);
 
   std::atomic<int> ocupado_{0};
@@ -166,5 +201,4 @@ class CDlgMedicion : public CDlgBase {
   // only from the controls. Fills the stored record.
   ResultadoGrabacion Grabar(const char* nombre, std::string codigo, bool desdeControles, RegistroPunto& registro,
                             int& epocas);
-  void GuardarAlturaEnEstilo();
 };

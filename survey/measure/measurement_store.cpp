@@ -14,24 +14,11 @@
 #include "shell/field_validation.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/measure/measurement_screen.h"
 #include "survey/measure/reserved_code_check.h"
 
 namespace {
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
-};
-
-std::string Recortado(std::string s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
 
 }  // namespace
 
@@ -65,7 +52,7 @@ ResultadoGrabacion CDlgMedicion::Grabar(const char* nombre, std::string codigo, 
     if (respuesta == IDCANCEL) return ResultadoGrabacion::Rechazado;
   }
 
-  codigo = Recortado(codigo);
+  codigo = CodigoRecortado(codigo);
   // Any code of the list, not only the whole text: "TPL I" or "P1,TPL"
   // would join the point to a grouping all the same. Looked at before the
   // code control takes the codes, which may add them to the library.
@@ -106,6 +93,17 @@ ResultadoGrabacion CDlgMedicion::Grabar(const char* nombre, std::string codigo, 
     FijarTextoControl(this, ids_.desviaciones, texto);
   }
   return anadido ? ResultadoGrabacion::Grabado : ResultadoGrabacion::FalloFichero;
+}
+
+bool CDlgMedicion::PosicionParaGrabar(const char* nombre, PosicionGPS& p) {
+  if (!ObtenerPosicionGPS(p)) return false;
+  char titulo[256];
+  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
+  char mensaje[kLongitudMensajePrecision] = "";
+  int respuesta = IDOK;
+  return ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
+                                    0) ||
+         respuesta != IDCANCEL;
 }
 
 void CDlgMedicion::GrabarPunto() {

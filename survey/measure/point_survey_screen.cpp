@@ -8,8 +8,6 @@
 #include "gnss/receiver_style.h"
 #include "gnss/style_dialogs.h"
 #include "gnss/working_values.h"
-#include "mapview/barra_botones.h"
-#include "mapview/dlg_carga_dibujo.h"
 #include "mapview/dlg_vista_grafica.h"
 #include "mapview/vista_mapa.h"
 #include "platform/core/text.h"
@@ -18,6 +16,7 @@
 #include "shell/control_text.h"
 #include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
+#include "survey/measure/measurement_view_strip.h"
 #include "survey/measure/point_survey_bar.h"
 #include "survey/offset_point_dialogs.h"
 #include "survey/point_distance_dialog.h"
@@ -63,12 +62,6 @@ void PedirNombreOcupacion(void* c, int) {
   plat::CopyBounded(dlg.Valor, sizeof dlg.Valor, p->NombreOcupacion());
   if (dlg.DoModal() == IDOK && dlg.Valor[0]) p->FijarNombreOcupacion(dlg.Valor);
 }
-
-void VerEscalaGuardada(void* v, void*) {
-  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
-  static_cast<CVistaMapa*>(v)->Redibujar();
-}
-void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
 
 }  // namespace
 
@@ -131,20 +124,10 @@ BOOL CDlgLevantamiento::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgLevantamiento::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena) || ComandoSufijos(wParam, lParam, kIdCierre)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
-      case kIdInicio: return AnadirSufijoInicio(), TRUE;
-      case kIdFin: return AnadirSufijoFin(), TRUE;
-      case kIdCierre: return AnadirSufijoCierre(), TRUE;
+    switch (LOWORD(wParam)) {
       case kIdDesplazados: return PuntosDesplazados(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad:
-        EditarPrecision();
-        MostrarControlesEpocas(gNumeroEpocas != 1);
-        return TRUE;
-      case kIdCoordenadas: return TRUE;
       case kIdTabla: return MostrarTablaPuntos(), TRUE;
       case kIdGrabar: return Grabar(), TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;
@@ -222,74 +205,24 @@ void CDlgLevantamiento::MenuPostproceso() {
 }
 
 void CDlgLevantamiento::AbrirGrafico() {
-  if (Ocupado() || !conGrafico_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  {
-    EstiloGPS estilo;
-    if (LeerEstiloActual(estilo)) {
-      estilo.alturaAntena = gAlturaAntena;
-      GrabarEstiloGPS(estilo);
-    }
-  }
-  char nombre[64] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
+  if (!conGrafico_ || !EmpezarGrafico(true)) return;
   if (codigos_) {
     char codigo[kLongitudCodigo];
     plat::CopyBounded(codigo, sizeof codigo, codigos_->Texto().c_str());
     RecortarDerecha(codigo);
     if (codigo[0]) FijarCodigoGrafico(codigo);
   }
-  CrearLineas();
-  gMostrarLecturas = IsDlgButtonChecked(kIdMostrarLecturas) ? 1 : 0;
-  {
-    CDlgVistaGrafica vista(this);
-    PrepararGrafico(vista);
-    vista.FijarAlCargar(CargarGrafico, this);
-    vista.DoModal();
-    grafico_ = ContextoGrafico{};
-  }
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
-  IniciarTemporizador();
+  EjecutarGrafico(CargarGrafico);
+  TerminarGrafico();
 }
 
 void CDlgLevantamiento::CargarGrafico(CVistaMapa* vista, void* pantalla, CDlgVistaGrafica* dialogo) {
   CDlgLevantamiento* p = Pantalla(pantalla);
-  CVectorBloques<int> tipos{128};
-  for (int t : {18, 11, 3, 17, 0, 6, 2, 1}) tipos.Anadir(t);
   CVectorBloques<TextoNombre> secciones{128};
-  if (ObtenerListaTransversales(secciones) && secciones.Numero() > 0) {
-    tipos.Anadir(4);
-    tipos.Anadir(14);
-  }
-  {
-    CDlgCargaDibujo carga(dialogo);
-    carga.Cargar(vista, tipos, p->codigoGrafico_);
-    int numero = 0, marca = 0;
-    double datos[4];
-    carga.ObtenerDatosPerfil(numero, nullptr, datos, marca);
-    p->FijarLineaAbierta(numero, datos, marca);
-  }
-  vista->FijarModoPosicion(1);
-  vista->MostrarNorte();
-  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
-  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
-  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
-  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
-  vista->AnadirBoton(486, 488, GraficoAntena, p, vista, 0, 0);
-  vista->AnadirBoton(473, 474, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); }, p,
-                     vista, 0, 0);
-  vista->AnadirBoton(508, 509, GraficoCodigos, p, vista, 0, 0);
+  p->CargarDibujoGrafico(vista, dialogo, ObtenerListaTransversales(secciones) && secciones.Numero() > 0);
+  EmpezarTiraMedicion(vista, p, [](void* c, void* v) { GraficoGrabar(static_cast<CVistaMapa*>(v), c, nullptr); });
   vista->FijarBotonPropietario(GraficoInformacion, p, 1);
-  vista->CrearBarraBotones();
-  vista->Regenerar();
-  vista->Redibujar();
-  vista->PulsarBoton(458);
+  TerminarTiraMedicion(vista);
 }
 
 void AbrirLevantamientoPuntos(CWnd* padre, bool sinGrafico) {

@@ -6,53 +6,20 @@
 #include "gnss/current_position.h"
 #include "gnss/measuring_bar.h"
 #include "gnss/precision_dialog.h"
-#include "gnss/precision_warning.h"
 #include "gnss/receiver_services.h"
-#include "gnss/receiver_style.h"
-#include "gnss/style_dialogs.h"
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
 #include "project/code_text.h"
 #include "shell/control_text.h"
 #include "shell/field_validation.h"
-#include "shell/framework/control_places.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
+#include "survey/road_recording/alignment_template_places.h"
 
 namespace {
 
 using Pantalla = CDlgPerfilLongitudinalRasante;
-
-// A landscape screen is too short for the buttons under the fields: they
-// stand in a column on the right.
-constexpr LugarControl kLugaresApaisado[] = {
-    {6128, 4, 15, 48, 9},   {6130, 56, 15, 50, 9},   {6129, 4, 24, 48, 12},  {6131, 56, 24, 42, 12},
-    {6132, 4, 40, 30, 9},   {6133, 36, 38, 62, 12},  {1614, 4, 53, 60, 11},  {1077, 65, 53, 64, 11},
-    {1615, 4, 65, 60, 11},  {1078, 65, 65, 64, 11},  {1616, 4, 77, 125, 11}, {1079, 4, 89, 125, 11},
-    {1612, 2, 101, 128, 11}, {1038, 134, 15, 26, 22}, {1500, 161, 15, 26, 22}, {1097, 134, 39, 26, 22},
-    {1501, 134, 63, 44, 30},
-};
-
-// Clears the busy flag on every way out.
-struct Ocupacion {
-  explicit Ocupacion(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~Ocupacion() { flag = 0; }
-  std::atomic<int>& flag;
-};
-
-std::string Recortado(const std::string& s) {
-  char t[kLongitudCodigo];
-  plat::CopyBounded(t, sizeof t, s.c_str());
-  RecortarCodigo(t);
-  return t;
-}
-
-void GuardarAlturaEstilo() {
-  EstiloGPS estilo;
-  if (!LeerEstiloActual(estilo)) return;
-  estilo.alturaAntena = gAlturaAntena;
-  GrabarEstiloGPS(estilo);
-}
 
 }  // namespace
 
@@ -78,16 +45,8 @@ BOOL CDlgPerfilLongitudinalRasante::OnInitDialog() {
   FijarTitulo(ObtenerMensaje(0, 1, 29));
   SetWindowText(ObtenerMensaje(0, 1, 29));
   CDlgBase::OnInitDialog();
-  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisado);
-  ids_.nombre = kIdNombre;
-  ids_.valor[0] = kIdX;
-  ids_.valor[1] = kIdY;
-  ids_.valor[2] = kIdZ;
-  ids_.etiqueta[0] = kIdEtiquetaX;
-  ids_.etiqueta[1] = kIdEtiquetaY;
-  ids_.etiqueta[2] = kIdEtiquetaZ;
-  ids_.codigo = kIdCodigo;
-  ids_.antena = kIdAntena;
+  if (anchoPantalla_ > altoPantalla_) ColocarControles(m_hWnd, kLugaresApaisadoEje);
+  FijarControlesValores(kIdNombre, kIdCodigo, kIdAntena);
   struct {
     CBotonBitmap& b;
     int id;
@@ -128,15 +87,11 @@ BOOL CDlgPerfilLongitudinalRasante::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CDlgPerfilLongitudinalRasante::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (lParam && HIWORD(wParam) == EN_CHANGE && id == kIdAntena) return LeerAlturaAntena(), TRUE;
+  if (ComandoMedicion(wParam, lParam, kIdAntena)) return TRUE;
   if (lParam && HIWORD(wParam) == BN_CLICKED) {
-    switch (id) {
+    switch (LOWORD(wParam)) {
       case kIdGrabar: return GrabarPunto(), TRUE;
       case kIdGrafico: return AbrirGrafico(), TRUE;
-      case kIdAntenaBoton: return EditarAntena(), TRUE;
-      case kIdCalidad: return EditarPrecision(), TRUE;
-      case kIdCoordenadas: return TRUE;
       default: break;
     }
   }
@@ -160,17 +115,9 @@ int CDlgPerfilLongitudinalRasante::Grabar(char* nombre, const std::string& codig
   if (!ValidarCampo(nombre, kCampoNombre, minimo, maximo)) return 0;
 
   PosicionGPS p;
-  if (!ObtenerPosicionGPS(p)) return 0;
-  char titulo[256];
-  std::snprintf(titulo, sizeof titulo, ObtenerMensaje(1, 8, 43), nombre);
-  char mensaje[kLongitudMensajePrecision] = "";
-  int respuesta = IDOK;
-  if (!ComprobarPrecisionPosicion(mensaje, titulo, p.pdop, p.hp, p.vp, p.satelites, p.textoSolucion, &respuesta, 1,
-                                  0) &&
-      respuesta == IDCANCEL)
-    return 0;
+  if (!PosicionParaGrabar(nombre, p)) return 0;
 
-  const std::string codigo = Recortado(codigoUsuario);
+  const std::string codigo = CodigoRecortado(codigoUsuario);
   if (eje_.Estado() == EstadoGrabacionEje::Cerrado) return 0;
   std::string siguiente = codigo;
   if (codigos_ && (!desdeControles || !codigo.empty()) && !codigos_->FijarCodigos(siguiente)) return 0;
@@ -231,15 +178,9 @@ int CDlgPerfilLongitudinalRasante::BorrarUltimoPunto() {
 }
 
 void CDlgPerfilLongitudinalRasante::AbrirGrafico() {
-  if (Ocupado() || vista_) return;
-  if (!ComprobarAlturaAntena()) return;
-  PararTemporizador();
-  GuardarAlturaEstilo();
-  char nombre[kLongitudNombrePunto] = "";
-  GetDlgItemText(kIdNombre, nombre, sizeof nombre);
-  FijarNombreGrafico(nombre);
+  if (vista_ || !EmpezarGrafico(true)) return;
   if (codigos_) {
-    const std::string codigo = Recortado(codigos_->Texto());
+    const std::string codigo = CodigoRecortado(codigos_->Texto());
     if (!codigo.empty()) FijarCodigoGrafico(codigo.c_str());
   }
   if (CargarEstado() > 0) GenerarFicheros();
@@ -253,11 +194,8 @@ void CDlgPerfilLongitudinalRasante::AbrirGrafico() {
   vista_->DoModal();
   vista_.reset();
   GenerarFicheros();
-  FijarTextoControl(this, kIdNombre, nombreGrafico_);
-  if (codigos_) codigos_->RellenarCodigos(codigoGrafico_);
-  TextoNumero(kIdAntena, "%0.3lf", gAlturaAntena);
+  TerminarGrafico();
   MostrarPK();
-  IniciarTemporizador();
 }
 
 void AbrirGrabacionEje(const OpcionesGrabarEje& opciones, CWnd* padre) {

@@ -16,10 +16,7 @@ class CDlgPerfilLongitudinalRasante : public CDlgMedicion {
   static constexpr int kPlantilla = 460;
   static constexpr int kIdNombre = 6129, kIdEtiquetaNombre = 6128, kIdAntena = 6131, kIdEtiquetaAntena = 6130;
   static constexpr int kIdCodigo = 6133, kIdEtiquetaCodigo = 6132, kIdEstado = 1612;
-  static constexpr int kIdX = 1077, kIdY = 1078, kIdZ = 1079, kIdEtiquetaX = 1614, kIdEtiquetaY = 1615,
-                       kIdEtiquetaZ = 1616;
-  static constexpr int kIdGrabar = 1038, kIdGrafico = 1500, kIdAntenaBoton = 1501, kIdCalidad = 1097,
-                       kIdTabla = 1499, kIdOtro = 1953, kIdCoordenadas = 1230;
+  static constexpr int kIdOtro = 1953;
 
   explicit CDlgPerfilLongitudinalRasante(CWnd* padre);
   ~CDlgPerfilLongitudinalRasante() override;

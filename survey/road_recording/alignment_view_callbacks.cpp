@@ -6,11 +6,9 @@
 #include "mapview/dlg_carga_dibujo.h"
 #include "mapview/entidades_lineales.h"
 #include "mapview/vista_mapa.h"
-#include "project/code_library.h"
 #include "project/job_file.h"
 #include "shell/control_text.h"
 #include "shell/message_catalogue.h"
-#include "survey/measure/stored_point_drawing.h"
 #include "survey/road_recording/alignment_recording_screen.h"
 #include "survey/road_recording/measurement_view_commands.h"
 
@@ -62,12 +60,8 @@ void CDlgPerfilLongitudinalRasante::GrabarPuntoEjeGrafico(CVistaMapa* vista, voi
   dialogo->FijarOcupado(true);
   if (p->GrabarPuntoGrafico()) {
     dialogo->pk = p->eje_.PK();
-    ListaCodigos codigos{128};
-    int n = 0;
-    const bool biblioteca =
-        ObtenerFicheroCodigos(p->rutaCodigos_) == 1 && LeerFicheroCodigos(n, codigos, p->rutaCodigos_) == 1;
     RegistroPunto& r = p->registroGrafico_;
-    DibujarPuntoGrabado(*vista, r, biblioteca ? p->rutaCodigos_ : "", codigos, p->lineas_);
+    p->DibujarGrabado(*vista, r);
     if (dialogo->HayUltimo()) {
       auto* linea = new CEntidadLinea(CPunto3D(dialogo->UltimoX(), dialogo->UltimoY(), dialogo->UltimoZ()),
                                       CPunto3D(r.X, r.Y, r.Z));
@@ -87,11 +81,7 @@ void CDlgPerfilLongitudinalRasante::DeshacerPuntoEje(void* pantalla, void* v) {
   CVistaMapa* vista = static_cast<CVistaMapa*>(v);
   d->FijarOcupado(true);
   p->BorrarUltimoPunto();
-  vista->VaciarCapas();
-  p->CrearLineas();
-  p->CargarContenidoVista(vista, d);
-  vista->Regenerar();
-  vista->Redibujar();
+  p->RecargarVista(vista, [&] { p->CargarContenidoVista(vista, d); });
   d->FijarOcupado(false);
 }
 

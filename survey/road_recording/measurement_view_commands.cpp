@@ -6,17 +6,12 @@
 #include "mapview/dlg_propiedades_mapa.h"
 #include "shell/message_catalogue.h"
 #include "survey/measure/measurement_screen.h"
+#include "survey/measure/measurement_view_strip.h"
 #include "survey/road_recording/measurement_graphic_view.h"
 
 namespace {
 
 CDlgGraficoMedicion* Dialogo(void* d) { return static_cast<CDlgGraficoMedicion*>(d); }
-
-void VerEscalaGuardada(void* v, void*) {
-  static_cast<CVistaMapa*>(v)->VerEscalaGuardada();
-  static_cast<CVistaMapa*>(v)->Redibujar();
-}
-void ModoDesplazar(void* v, void*) { static_cast<CVistaMapa*>(v)->ModoDesplazar(); }
 
 void PrecisionVista(void* p, int) {
   CDlgGraficoMedicion* d = Dialogo(p);
@@ -64,22 +59,8 @@ void MenuVistaMedicion(CDlgGraficoMedicion* d) {
 
 void MontarVistaMedicion(CVistaMapa* vista, void* pantalla, ComandoBotonMapa grabar, ComandoBotonMapa deshacer,
                          TiraMedicion tira) {
-  vista->FijarModoPosicion(1);
-  vista->MostrarNorte();
-  vista->FijarCapaVisible(ObtenerMensaje(0, 4, 141), 1);
-  vista->AnadirBoton(460, 459, VerEscalaGuardada, vista, nullptr, 0, 0);
-  vista->AnadirBoton(465, 470, ModoDesplazar, vista, nullptr, 0, 0);
-  vista->AnadirBoton(462, 461, CVistaMapa::AcercarZoom, vista, nullptr, 0, 0);
-  vista->AnadirBoton(464, 463, CVistaMapa::AlejarZoom, vista, nullptr, 0, 0);
-  if (tira == TiraMedicion::Perfil) vista->AnadirBoton(469, 468, ComandoVistaAnterior, vista, nullptr, 0, 0);
-  vista->AnadirBoton(458, 457, ComandoSeguirPosicion, vista, nullptr, 1, 0);
-  vista->AnadirBoton(486, 488, CDlgMedicion::GraficoAntena, pantalla, vista, 0, 0);
-  vista->AnadirBoton(473, 474, grabar, pantalla, vista, 0, 0);
-  vista->AnadirBoton(508, 509, CDlgMedicion::GraficoCodigos, pantalla, vista, 0, 0);
+  EmpezarTiraMedicion(vista, pantalla, grabar, tira == TiraMedicion::Perfil);
   vista->AnadirBoton(879, 878, deshacer, pantalla, vista, 0, 0);
   if (tira == TiraMedicion::Perfil) vista->SinBotonesPorDefecto();
-  vista->CrearBarraBotones();
-  vista->Regenerar();
-  vista->Redibujar();
-  vista->PulsarBoton(458);
+  TerminarTiraMedicion(vista);
 }

@@ -27,6 +27,7 @@
 #include "shell/message_catalogue.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
 
 namespace {
 
@@ -214,11 +215,7 @@ void CDlgLevantamientoTransversal::MostrarPosicion() {
 }
 
 int CDlgLevantamientoTransversal::GrabarPunto() {
-  m_ocupado = 1;
-  struct Libre {
-    std::atomic<int>& o;
-    ~Libre() { o = 0; }
-  } libre{m_ocupado};
+  Ocupacion o(m_ocupado);
   PosicionGPS p;
   if (!ObtenerPosicionGPS(p)) return 0;
   char mensaje[kLongitudMensajePrecision] = "";
