@@ -95,14 +95,20 @@ void ForgetDialog(int templateId, HWND d) {
 
 // The worker lives as long as the library: a thread that is still ending
 // may use it, and the dialogs that own one are file statics.
-DialogThread::DialogThread() : worker_(new plat::Worker) {}
-DialogThread::~DialogThread() = default;
+DialogThread::DialogThread() : worker_(std::make_unique<plat::Worker>()) {}
+
+// Goes when the library unloads, after its threads were stopped; the
+// worker's own end waits for a thread that is somehow still running.
+DialogThread::~DialogThread() {
+  std::lock_guard<std::mutex> g(gLock);
+  gThreads.erase(std::remove(gThreads.begin(), gThreads.end(), worker_.get()), gThreads.end());
+}
 
 bool DialogThread::Start(std::function<void(plat::Worker&)> body) {
   if (worker_->Running()) return false;
   {
     std::lock_guard<std::mutex> g(gLock);
-    if (std::find(gThreads.begin(), gThreads.end(), worker_) == gThreads.end()) gThreads.push_back(worker_);
+    if (std::find(gThreads.begin(), gThreads.end(), worker_.get()) == gThreads.end()) gThreads.push_back(worker_.get());
   }
   return worker_->Start([body = std::move(body)](plat::Worker& self) {
     SetThreadWorker(&self);
@@ -125,7 +131,7 @@ void WaitEnd(plat::Worker& w) {
 void DialogThread::Stop() {
   WaitEnd(*worker_);
   std::lock_guard<std::mutex> g(gLock);
-  gThreads.erase(std::remove(gThreads.begin(), gThreads.end(), worker_), gThreads.end());
+  gThreads.erase(std::remove(gThreads.begin(), gThreads.end(), worker_.get()), gThreads.end());
 }
 
 bool DialogThread::Running() const { return worker_->Running(); }

@@ -4,6 +4,7 @@
 // and spinner threads (so a new configuration or a lost link can end them),
 // the spinner itself, alone or beside a worker, and lists of names.
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "platform/core/sync.h"
@@ -60,7 +61,7 @@ class DialogThread {
   bool Running() const;
 
  private:
-  plat::Worker* worker_;
+  std::unique_ptr<plat::Worker> worker_;
 };
 
 // Ends every recorded dialog with 0 and asks every dialog thread to stop

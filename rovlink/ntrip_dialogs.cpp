@@ -33,8 +33,8 @@ constexpr int kServerNames = 1024, kAdd = 1038, kEdit = 1019, kDelete = 1039;
 int gSettingsRead = 0;
 
 DialogThread& ListWorker() {
-  static DialogThread* t = new DialogThread;
-  return *t;
+  static DialogThread t;
+  return t;
 }
 
 Role DialogRole() { return Lib().dialogRole.load() == kBase ? kBase : kRover; }

@@ -26,8 +26,8 @@ constexpr int kIntervals[] = {1, 2, 5, 10, 15, 30, 60};
 constexpr int kFilePrefix = 12;  // the receiver's folder before the file's own name
 
 DialogThread& Worker() {
-  static DialogThread* t = new DialogThread;
-  return *t;
+  static DialogThread t;
+  return t;
 }
 
 void ShowRows(HWND d, bool lists, bool file) {

@@ -38,12 +38,12 @@ Found& Table() {
 }
 
 DialogThread& SearchThread() {
-  static DialogThread* t = new DialogThread;
-  return *t;
+  static DialogThread t;
+  return t;
 }
 DialogThread& Animation() {
-  static DialogThread* t = new DialogThread;
-  return *t;
+  static DialogThread t;
+  return t;
 }
 
 std::u16string ToU16(const std::wstring& w) { return std::u16string(w.begin(), w.end()); }
