@@ -17,9 +17,11 @@ namespace rovlink {
 
 std::atomic<int> gDownloadRunning{0};
 
+// Goes with the library when it is unloaded: the library's end stops the
+// workers that fill it first.
 Sourcetable& LastSourcetable() {
-  static Sourcetable* t = new Sourcetable;
-  return *t;
+  static Sourcetable t;
+  return t;
 }
 
 namespace {

@@ -1,7 +1,8 @@
-// The equipment menu's log, power and reset commands over the delivered
-// receiver driver, loaded by name as the program loads it, with the
-// receiver link library and a scripted rover on simulated Bluetooth: what
-// reaches the receiver is read in its transcript, what it sends in the log.
+// The equipment menu's log, power, reset and NTRIP commands over the
+// delivered receiver driver, loaded by name as the program loads it, with
+// the receiver link library and a scripted rover on simulated Bluetooth:
+// what reaches the receiver is read in its transcript, what it sends in the
+// log.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,12 +11,23 @@
 #include "app/startup/menu_trees.h"
 #include "app/tests/screen_fixture.h"
 #include "drivers/testing/dravon_receiver.h"
+#include "gnss/receiver_style.h"
 #include "platform/testing/receiver_sim/linked_receivers.h"
+#include "platform/ui/dialog.h"
 #include "shell/program_folders.h"
 
 namespace {
 
 namespace a = plat::automation;
+
+// The link library's NTRIP screens, by their templates.
+enum PantallaNtrip {
+  kNtripPrincipal = 118,
+  kNtripAjustes = 119,
+  kListaServidores = 120,
+  kEdicionServidor = 121,
+  kMontajesReceptor = 130,
+};
 
 class EquipoReceptorReal : public PantallaTest {
  protected:
@@ -43,6 +55,7 @@ class EquipoReceptorReal : public PantallaTest {
   void TearDown() override {
     // The driver's readers stop before the receivers and the session go.
     gEnlaceDriverGPS.Descargar();
+    gEstiloActual[0] = '\0';
     PantallaTest::TearDown();
   }
   // The rover's commands since the last look, keep-alives left out.
@@ -127,6 +140,84 @@ TEST_F(EquipoReceptorReal, PowerOffResetAndRestoreReachTheReceiver) {
     EXPECT_EQ(std::count(oidas.begin(), oidas.end(), f.oida), 1) << ::testing::PrintToString(oidas);
   }
   EXPECT_EQ(Cajas(), std::vector<std::string>{});
+  EXPECT_EQ(a::Failures(), std::vector<std::string>{});
+}
+
+// The NTRIP set-up needs the rover's UTC time. With it, a caster added on
+// the link library's screens lists its mountpoints through the rover's own
+// client; the rover connecting to one that asks for a user makes the survey
+// style current, its refusal is said and changes nothing.
+TEST_F(EquipoReceptorReal, TheNtripSetUpConnectsTheRoversOwnClient) {
+  {
+    EstiloGPS e;
+    IniciarEstiloGPS(e);
+    char ruta[kLongitudRutaEstilo];
+    RutaFicheroEstilo(ruta, gConfiguracion.EstiloLevantamiento);
+    FijarRutaEstiloGPS(e, ruta);
+    ASSERT_EQ(GrabarEstiloGPS(e), 1);
+  }
+  // The rover's client answers from the caster's sourcetable.
+  auto registro = [](const std::string& montaje, const char* acceso) {
+    return "STR;" + montaje + ";" + montaje + " id;RTCM 3;1004(1);2;GPS;NET;ESP;41.40;2.17;1;0;sNTRIP;none;" + acceso +
+           ";N;9600;misc\r\n";
+  };
+  enlaces_.rover.Answer("$LIST caster.example 2101\r\n",
+                        "<OK\r\n" + registro("MP1", "N") + registro("MP2", "B") + "ENDSOURCETABLE\r\n");
+  a::Advance(11000);  // a STATUS line tells the link what the rover is
+  const std::vector<std::string> listado = {"$STATUS,OFF\r\n", "$SETKNTRIP\r\n", "$LIST caster.example 2101\r\n",
+                                           "$STATUS,ON,10\r\n", "FIX NONE\r\n",
+                                           "$CONNECT caster.example 2101 MP2 ana s3cret\r\n"};
+  struct Caso {
+    const char* nombre;
+    bool hora;
+    const char* respuesta;  // the rover's to the connect line
+    std::vector<std::string> cajas;
+    std::vector<std::string> oidas;
+    bool estilo;
+  } casos[] = {
+      {"no time", false, nullptr, {M(1, 5, 33)}, {}, false},
+      {"refused", true, "<ERROR\r\n", {"Connection Error", M(1, 5, 197)}, listado, false},
+      {"connected", true, "<OK\r\n", {"Connection OK"}, listado, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::filesystem::remove(root_.Real("\\ntripcfg.txt"));
+    drivers_testing::DravonReceiver::Fix fijo;
+    if (!c.hora) fijo.time = "";
+    movil_.SetFix(fijo);
+    a::Advance(2000);
+    if (c.respuesta) enlaces_.rover.Answer("$CONNECT caster.example 2101 MP2 ana s3cret\r\n", c.respuesta);
+    gEstiloActual[0] = '\0';
+    plat::ClearRecordedMessageBoxes();
+    Ordenes();
+
+    std::vector<int> pantallas;
+    auto vista = [&] { pantallas.push_back(plat::ui::DialogTemplateId(a::ActiveDialog())); };
+    a::Script s;
+    if (c.hora) {
+      s.Do(vista).Click(1000).Do(vista).Click(1037).Do(vista).Click(1038).Do(vista);
+      s.SetText(1019, "Caster A").SetText(1020, "caster.example").SetText(1021, "2101");
+      s.SetText(1031, "ana").SetText(1032, "s3cret").Click(1018);
+      s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+      s.Click(1018).Click(1001).Advance(20000).Do(vista);
+      s.SelectList(1024, 1).Click(1001).AnswerBox(IDOK, c.cajas[0]);
+      if (!c.estilo) s.Click(1017).Advance(1000).Do(vista).Close();
+    }
+    for (std::size_t i = c.hora ? 1 : 0; i < c.cajas.size(); ++i) s.AnswerBox(IDOK, c.cajas[i]);
+    a::Run(std::move(s));
+    MenuConfigurarNtrip(nullptr, 0);
+    a::Advance(1000);
+    EXPECT_EQ(a::StepsLeft(), 0u);
+    if (c.hora) {
+      std::vector<int> esperadas = {kNtripPrincipal, kNtripAjustes, kListaServidores, kEdicionServidor,
+                                    kMontajesReceptor};
+      if (!c.estilo) esperadas.push_back(kNtripPrincipal);
+      EXPECT_EQ(pantallas, esperadas);
+    }
+    EXPECT_EQ(Ordenes(), c.oidas);
+    EXPECT_EQ(Cajas(), c.cajas);
+    EXPECT_EQ(std::string(gEstiloActual), c.estilo ? gConfiguracion.EstiloLevantamiento : "");
+  }
   EXPECT_EQ(a::Failures(), std::vector<std::string>{});
 }
 
