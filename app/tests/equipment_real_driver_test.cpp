@@ -195,12 +195,16 @@ TEST_F(EquipoReceptorReal, TheNtripSetUpConnectsTheRoversOwnClient) {
     auto vista = [&] { pantallas.push_back(plat::ui::DialogTemplateId(a::ActiveDialog())); };
     a::Script s;
     if (c.hora) {
+      // Settings, caster list, add: the caster and its user.
       s.Do(vista).Click(1000).Do(vista).Click(1037).Do(vista).Click(1038).Do(vista);
       s.SetText(1019, "Caster A").SetText(1020, "caster.example").SetText(1021, "2101");
       s.SetText(1031, "ana").SetText(1032, "s3cret").Click(1018);
+      // The list's title-bar OK, the settings accepted, the mountpoints asked for.
       s.Do([] { SendMessage(a::ActiveDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
       s.Click(1018).Click(1001).Advance(20000).Do(vista);
+      // The mountpoint that asks for a user, connected.
       s.SelectList(1024, 1).Click(1001).AnswerBox(IDOK, c.cajas[0]);
+      // Refused, the list is left and the main screen closed.
       if (!c.estilo) s.Click(1017).Advance(1000).Do(vista).Close();
     }
     for (std::size_t i = c.hora ? 1 : 0; i < c.cajas.size(); ++i) s.AnswerBox(IDOK, c.cajas[i]);
