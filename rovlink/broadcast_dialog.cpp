@@ -30,8 +30,8 @@ struct BroadcastScreen {
   DialogThread worker, animation;
 };
 BroadcastScreen& Screen() {
-  static BroadcastScreen* s = new BroadcastScreen;
-  return *s;
+  static BroadcastScreen s;
+  return s;
 }
 
 void HideSet(HWND d, int first) {

@@ -41,8 +41,8 @@ struct ConfigScreen {
   std::atomic<int> configRead{0};
 };
 ConfigScreen& Screen() {
-  static ConfigScreen* s = new ConfigScreen;
-  return *s;
+  static ConfigScreen s;
+  return s;
 }
 
 

@@ -29,16 +29,16 @@ namespace {
 constexpr int kFirstButton = 1005, kSecondButton = 1006, kList = 1024;
 
 SpinnerWork& Sim() {
-  static SpinnerWork* s = new SpinnerWork;
-  return *s;
+  static SpinnerWork s;
+  return s;
 }
 SpinnerWork& NtripState() {
-  static SpinnerWork* s = new SpinnerWork;
-  return *s;
+  static SpinnerWork s;
+  return s;
 }
 SpinnerWork& Carrier() {
-  static SpinnerWork* s = new SpinnerWork;
-  return *s;
+  static SpinnerWork s;
+  return s;
 }
 
 std::string NetworkText(int type) { return DataNetwork(type) ? NetworkName(type) : UiText8(61); }

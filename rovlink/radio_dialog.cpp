@@ -47,8 +47,8 @@ struct RadioScreen {
   SpinnerWork work;
 };
 RadioScreen& Screen() {
-  static RadioScreen* s = new RadioScreen;
-  return *s;
+  static RadioScreen s;
+  return s;
 }
 
 }  // namespace

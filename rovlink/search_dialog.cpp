@@ -33,8 +33,8 @@ struct Found {
   std::vector<std::u16string> name;  // as listed, without a link's suffix
 };
 Found& Table() {
-  static Found* f = new Found;
-  return *f;
+  static Found f;
+  return f;
 }
 
 DialogThread& SearchThread() {
