@@ -31,6 +31,7 @@
 #include "shell/message_format.h"
 #include "shell/path_helpers.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/panels/position_panel_screen.h"
 
 namespace {
@@ -252,11 +253,7 @@ void CPanelPosicion::Actualizar() {
 
 void CPanelPosicion::GrabarPunto() {
   // Kept out of the refresh while the point is stored.
-  struct Grabando {
-    explicit Grabando(std::atomic<int>& f) : f_(f) { f_ = 1; }
-    ~Grabando() { f_ = 0; }
-    std::atomic<int>& f_;
-  } grabando(m_grabando);
+  Ocupacion grabando(m_grabando);
   if (!m_puntosListos) return;
   RegistroPunto r;
   std::snprintf(r.Nombre, sizeof r.Nombre, "%d", m_siguienteNumero);

@@ -13,14 +13,15 @@
 #include "platform/core/text.h"
 #include "road/evaluacion_eje.h"
 #include "road/proyeccion_eje.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/stakeout/line_stakeout_records.h"
 #include "survey/stakeout/line_stakeout_status.h"
-#include "survey/stakeout/refresh_suspension.h"
 
 namespace {
 constexpr const char* kEtiqueta = "_015_";
@@ -28,11 +29,6 @@ constexpr const char* kCapaLinea = "_L_";
 
 CDlgReplanteoModoParalelas* Pantalla(void* p) { return static_cast<CDlgReplanteoModoParalelas*>(p); }
 
-struct Reconstruyendo {
-  explicit Reconstruyendo(std::atomic<int>& f) : f_(f) { f_ = 1; }
-  ~Reconstruyendo() { f_ = 0; }
-  std::atomic<int>& f_;
-};
 }  // namespace
 
 CDlgReplanteoModoParalelas::CDlgReplanteoModoParalelas(CWnd* padre) : CDlgReplanteo(padre) {
@@ -83,7 +79,7 @@ int CDlgReplanteoModoParalelas::Iniciar(const CPunto3D& p1, const CPunto3D& p2, 
 }
 
 int CDlgReplanteoModoParalelas::CrearLineaParalela(int linea, double espaciado) {
-  Reconstruyendo r(m_reconstruyendo);
+  Ocupacion r(m_reconstruyendo);
   const double lado = SignoTolerancia(static_cast<double>(linea));
   const double direccion = NormalizarAngulo(AcimutEntrePuntos(m_p1, m_p2) + 100.0 * lado) * kGonARad;
   const double d = std::fabs(linea * espaciado);
@@ -249,13 +245,13 @@ void CDlgReplanteoModoParalelas::GrabarModo() {
 }
 
 void CDlgReplanteoModoParalelas::CambiarLinea(int siguiente) {
-  RefrescoReplanteoSuspendido s(*this);
+  RefrescoSuspendido s(this);
   if (MoverObjetivo(2, siguiente) && m_modoNumerico != kModoLinea) ActualizarObjetivo();
 }
 
 void CDlgReplanteoModoParalelas::Avanzar(int adelante) {
   if (m_modoNumerico == kModoLinea) return CambiarLinea(adelante);
-  RefrescoReplanteoSuspendido s(*this);
+  RefrescoSuspendido s(this);
   if (MoverObjetivo(adelante, 0)) ActualizarObjetivo();
 }
 
@@ -268,7 +264,7 @@ void CDlgReplanteoModoParalelas::OnModoCercano(void* p, void*) {
   CDlgReplanteoModoParalelas& d = *Pantalla(p);
   // Along the line there is no target to look at near.
   if (d.m_modoNumerico == kModoLinea) return;
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   d.AlternarModoCercano();
 }
 

@@ -11,6 +11,7 @@
 #include "mapview/entidades_punto.h"
 #include "platform/core/text.h"
 #include "road/proyeccion_eje.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/geometry/rectas.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -18,7 +19,6 @@
 #include "shell/settings_record.h"
 #include "survey/stakeout/design_elevation.h"
 #include "survey/stakeout/guidance_notices.h"
-#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/slope_catch_line.h"
 #include "survey/stakeout/slope_manual_section.h"
 
@@ -291,7 +291,7 @@ void CDlgReplanteoModoTaludes::Dibujar() {
 
 void CDlgReplanteoModoTaludes::OnAlternarVista(void* p, void*) {
   CDlgReplanteoModoTaludes& d = *Pantalla(p);
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   int& modo = gConfiguracion.RepCTModGrCer;
   const int antes = modo;
   modo = modo == kVistaTransversal ? kVistaMapa : kVistaTransversal;

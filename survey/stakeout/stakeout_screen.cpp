@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/window.h"
 #include "project/job_file.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -25,13 +26,6 @@
 
 namespace {
 CDlgReplanteo* Pantalla(void* p) { return static_cast<CDlgReplanteo*>(p); }
-
-// Suspends the refresh for a command's length.
-struct RefrescoSuspendido {
-  explicit RefrescoSuspendido(CDlgReplanteo& p) : p_(p) { p_.SuspenderRefresco(); }
-  ~RefrescoSuspendido() { p_.ReanudarRefresco(); }
-  CDlgReplanteo& p_;
-};
 }  // namespace
 
 CDlgReplanteo::CDlgReplanteo(CWnd* padre)
@@ -215,18 +209,18 @@ int CDlgReplanteo::PrecisionCorrecta(int conSalto) {
 // Commands.
 
 void CDlgReplanteo::OnAntena(void* p, void*) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   MostrarAntena(1, Pantalla(p));
 }
 
 void CDlgReplanteo::OnPrecisionGrabacion(void* p, int) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   MostrarPrecisionGrabacion(Pantalla(p));
 }
 
 void CDlgReplanteo::OnOpciones(void* p, int) {
   CDlgReplanteo& d = *Pantalla(p);
-  RefrescoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   CDlgOpcionesReplanteo dlg(&d);
   dlg.tipo = d.m_modo;
   dlg.DoModal();
@@ -249,32 +243,32 @@ void CDlgReplanteo::OnAjusteAutomatico(void* p, void*) {
 }
 
 void CDlgReplanteo::OnPropiedadesVista(void* p, int) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   MostrarPropiedadesVista(Pantalla(p)->m_vista);
 }
 
 void CDlgReplanteo::OnCapasVista(void* p, int) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   MostrarCapasVista(Pantalla(p)->m_vista);
 }
 
 void CDlgReplanteo::OnAcercarVistaCercana(void* p, void*) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   Pantalla(p)->AcercarVistaCercana();
 }
 
 void CDlgReplanteo::OnAlejarVistaCercana(void* p, void*) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   Pantalla(p)->AlejarVistaCercana();
 }
 
 void CDlgReplanteo::OnAlternarModoCercano(void* p, void*) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   Pantalla(p)->AlternarModoCercano();
 }
 
 void CDlgReplanteo::OnGrabar(void* p, void*) {
-  RefrescoSuspendido s(*Pantalla(p));
+  RefrescoSuspendido s(Pantalla(p));
   Pantalla(p)->GrabarModo();
 }
 

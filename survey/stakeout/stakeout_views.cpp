@@ -13,6 +13,7 @@
 #include "shell/geometry/angulos.h"
 #include "shell/message_catalogue.h"
 #include "shell/settings_record.h"
+#include "survey/measure/busy_flag.h"
 #include "survey/stakeout/stakeout_screen.h"
 
 namespace {
@@ -24,12 +25,6 @@ constexpr COLORREF kNegro = 0;
 constexpr COLORREF kColoresTransversales[9] = {0x00BFFF, 0x6081, 0x7FFF, 0xBD, 0xFFFF00, 0xFF00FF, 0x808080, 0x2EBD,
                                                0xFFFF};
 
-// Sets a flag for a scope.
-struct Marca {
-  explicit Marca(std::atomic<int>& f) : f_(f) { f_ = 1; }
-  ~Marca() { f_ = 0; }
-  std::atomic<int>& f_;
-};
 
 CEntidadLinea* Linea(double x1, double y1, double x2, double y2, COLORREF color, int grosor) {
   auto* l = new CEntidadLinea(CPunto3D(x1, y1, 0), CPunto3D(x2, y2, 0));
@@ -47,7 +42,7 @@ bool Fijado(double v) { return v != kSinValorReplanteo; }
 }  // namespace
 
 void CDlgReplanteo::PrepararModoGrafico() {
-  Marca m(m_dibujando);
+  Ocupacion m(m_dibujando);
   m_rumbo = 0.0;
   if (m_modoGrafico == kVistaTransversal) {
     m_vista.FijarRumboVista(0.0);
@@ -224,14 +219,14 @@ void CDlgReplanteo::ActualizarVistaCercana() {
 void CDlgReplanteo::AcercarVistaCercana() {
   const double minimo = gConfiguracion.RepDistMin * 0.0625;
   if (m_radioCercano > minimo) m_radioCercano = std::fmax(m_radioCercano * 0.5, minimo);
-  Marca m(m_dibujando);
+  Ocupacion m(m_dibujando);
   PrepararVistaCercana();
 }
 
 void CDlgReplanteo::AlejarVistaCercana() {
   const double maximo = gConfiguracion.RepDistMin;
   if (m_radioCercano < maximo) m_radioCercano = std::fmin(m_radioCercano * 2.0, maximo);
-  Marca m(m_dibujando);
+  Ocupacion m(m_dibujando);
   PrepararVistaCercana();
 }
 
@@ -299,7 +294,7 @@ void CDlgReplanteo::ActualizarVistaTransversal() {
 }
 
 void CDlgReplanteo::ActualizarVista() {
-  Marca m(m_dibujando);
+  Ocupacion m(m_dibujando);
   if (m_modoGrafico == kVistaMapa && Referencias().modoNumerico == kModoSol &&
       GetTickCount() - m_ultimoSol > kIntervaloSol) {
     OrientarAlSol();
@@ -321,7 +316,7 @@ void CDlgReplanteo::ActualizarVista() {
 }
 
 void CDlgReplanteo::ActualizarObjetivo() {
-  Marca m(m_dibujando);
+  Ocupacion m(m_dibujando);
   m_rumbo = 0.0;
   if (m_modoGrafico == kVistaCercana) {
     PrepararVistaCercana();

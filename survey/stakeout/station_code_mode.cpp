@@ -6,6 +6,7 @@
 #include "project/current_job.h"
 #include "road/evaluacion_eje.h"
 #include "road/proyeccion_eje.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/geometry/angulos.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
@@ -13,7 +14,6 @@
 #include "shell/settings_record.h"
 #include "survey/section_code_picker.h"
 #include "survey/stakeout/design_elevation.h"
-#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/station_offset_road_data.h"
 
 namespace {
@@ -92,13 +92,13 @@ int D::GrabarPKCodigo() {
 }
 
 void D::GrabarModo() {
-  RefrescoReplanteoSuspendido s(*this);
+  RefrescoSuspendido s(this);
   if (GrabarPKCodigo()) MoverPK(1);
 }
 
 void D::OnElegirEnTransversal(void* p, int) {
   D& d = *Pantalla(p);
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   PuntoTransversalElegido punto;
   if (!ElegirPuntoTransversal(&d, 1, d.m_pkObjetivo, punto)) return;
   double o = punto.desplazamiento;

@@ -6,12 +6,12 @@
 #include "gnss/working_values.h"
 #include "platform/core/text.h"
 #include "road/evaluacion_eje.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/design_elevation.h"
-#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/station_offset_road_data.h"
 
 CDlgReplanteoListaPK::CDlgReplanteoListaPK(CWnd* padre) : CDlgReplanteo(padre) { m_conPuntoProyecto = 1; }
@@ -63,13 +63,13 @@ int CDlgReplanteoListaPK::MoverPK(int direccion) {
 }
 
 void CDlgReplanteoListaPK::IrAPKVecino(int direccion) {
-  RefrescoReplanteoSuspendido s(*this);
+  RefrescoSuspendido s(this);
   MoverPK(direccion);
 }
 
 void CDlgReplanteoListaPK::OnPedirPK(void* p, int) {
   CDlgReplanteoListaPK& d = *static_cast<CDlgReplanteoListaPK*>(p);
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   double pk = d.m_pkObjetivo;
   if (PedirRealReplanteo(&d, ObtenerMensaje(1, 9, 10), ObtenerMensaje(1, 1, 76), pk)) d.IrAPK(pk);
 }

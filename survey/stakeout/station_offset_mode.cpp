@@ -7,12 +7,12 @@
 #include "project/current_job.h"
 #include "road/evaluacion_eje.h"
 #include "road/proyeccion_eje.h"
+#include "shell/framework/refresh_suspension.h"
 #include "shell/message_boxes.h"
 #include "shell/message_catalogue.h"
 #include "shell/message_format.h"
 #include "shell/settings_record.h"
 #include "survey/stakeout/design_elevation.h"
-#include "survey/stakeout/refresh_suspension.h"
 #include "survey/stakeout/station_offset_road_data.h"
 
 namespace {
@@ -79,14 +79,14 @@ int D::GrabarPKDesplazamiento() {
 
 void D::GrabarModo() {
   if (GrabarPKDesplazamiento()) {
-    RefrescoReplanteoSuspendido s(*this);
+    RefrescoSuspendido s(this);
     MoverPK(1);
   }
 }
 
 void D::OnPedirDesplazamiento(void* p, int) {
   D& d = *Pantalla(p);
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   double o = d.m_desplazamientoObjetivo;
   if (PedirRealReplanteo(&d, ObtenerMensaje(1, 9, 11), ObtenerMensaje(1, 1, 83), o) && d.FijarObjetivoPK(d.m_pkObjetivo, o))
     d.ActualizarObjetivo();
@@ -94,7 +94,7 @@ void D::OnPedirDesplazamiento(void* p, int) {
 
 void D::OnLado(void* p, int derecha) {
   D& d = *Pantalla(p);
-  RefrescoReplanteoSuspendido s(d);
+  RefrescoSuspendido s(&d);
   const double o = std::fabs(d.m_desplazamientoObjetivo);
   if (d.FijarObjetivoPK(d.m_pkObjetivo, derecha ? o : -o)) d.ActualizarObjetivo();
 }
