@@ -37,13 +37,6 @@ std::string Minusculas(std::string t) {
   return t;
 }
 
-std::string Recortado(const std::string& t) {
-  char b[kLongitudCodigo];
-  plat::CopyBounded(b, sizeof b, t);
-  RecortarCodigo(b);
-  return b;
-}
-
 std::string Formato(int grupo, int indice, const char* valor) {
   char b[256];
   FormatearMensaje(b, sizeof b, ObtenerMensaje(0, grupo, indice), {valor});
@@ -78,7 +71,7 @@ void AnadirTramos(ListaPuntos& salida, const ListaPuntos& puntos, const char* re
     std::string primero, segundo;
     bool haySegundo = false;
     DosPrimerosCampos(p.Codigo, primero, segundo, haySegundo);
-    if (recortar) primero = Recortado(primero), segundo = Recortado(segundo);
+    if (recortar) primero = CodigoRecortado(primero), segundo = CodigoRecortado(segundo);
     if (plat::EqualsNoCase(primero, inicio)) {
       if (!haySegundo) continue;
       dentro = plat::EqualsNoCase(segundo, nombre);
