@@ -160,7 +160,9 @@ TEST_F(SalidaPeriferico, ASenderWithoutPauseNeverHoldsATick) {
   Conectar();
   const std::string ruido(3000, 'x');
   periferico_.Send(ruido);
-  Esperar(2000);
+  // All of it in the port first, or what still arrives during the tick
+  // would count as not read.
+  Esperar(static_cast<int>(ruido.size()));
   int antes = PuertoPeriferico().Waiting();
   ASSERT_GT(antes, 256);
   Tabulada();
